@@ -1,0 +1,75 @@
+// Frame loop with a busy-wait cap at 60 frames per second.
+#include "engine/Core.h"
+
+#include "engine/KeyboardState.h"
+#include "engine/Message.h"
+#include "platform/Ticks.h"
+
+namespace TovaskEngine {
+
+namespace {
+CoreEngine* gCore = nullptr;
+constexpr double kMinFrame = 1.0 / 60.0;
+constexpr double kMaxFrame = 1.0 / 30.0;
+}  // namespace
+
+CoreEngine::CoreEngine(platform::TickSource& ticks_) : ticks(ticks_) { gCore = this; }
+
+CoreEngine::~CoreEngine() {
+    if (gCore == this) gCore = nullptr;
+}
+
+CoreEngine* CoreEngine::Instance() { return gCore; }
+
+void CoreEngine::AddSystem(ISystem* system) { systems.push_back(system); }
+
+void CoreEngine::InitializeSystems() {
+    for (ISystem* system : systems) system->Initialize();
+}
+
+double CoreEngine::MeasureSeconds() {
+    const std::int64_t t = ticks.Counter();
+    // A counter that runs backwards (or wraps) counts as no time at all.
+    float elapsed = static_cast<float>(t - lastCounter);
+    lastCounter = t;
+    if (elapsed < 0.0f) elapsed = 0.0f;
+    return elapsed / counterFrequency;
+}
+
+void CoreEngine::GameLoop() {
+    while (running) {
+        // Re-read the frequency about once a second. On the first pass the
+        // frequency is still unknown, so it is always read here.
+        const std::int64_t now = ticks.Counter();
+        if (counterFrequency == 0.0 || static_cast<double>(now - windowStart) / counterFrequency > 1.0) {
+            counterFrequency = static_cast<double>(ticks.Frequency());
+            windowStart = ticks.Counter();
+        }
+
+        // The time since the last measurement includes the previous frame's
+        // updates, so slow work shows up here.
+        frameTime = MeasureSeconds();
+        while (frameTime < kMinFrame) frameTime += MeasureSeconds();
+
+        // A frame that took 1/30 s or longer is dropped whole: no pump, no
+        // physics, no drawing. The next pass measures from here again, so one
+        // slow frame costs exactly one skipped iteration.
+        if (frameTime >= kMaxFrame) continue;
+
+        if (frameStartHook) frameStartHook();
+        Keyboard().Update();
+        const float dt = static_cast<float>(frameTime);
+        for (ISystem* system : systems) system->Update(dt);
+    }
+}
+
+void CoreEngine::BroadcastMessage(Message& message) {
+    if (message.id == MSG_QUIT) running = false;
+    for (ISystem* system : systems) system->HandleMessage(message);
+}
+
+void CoreEngine::DestroySystems() {
+    for (auto it = systems.rbegin(); it != systems.rend(); ++it) delete *it;
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,54 @@
+// The engine object: owns the systems, runs the capped frame loop and
+// broadcasts system-wide messages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/System.h"
+
+namespace platform { class TickSource; }
+
+namespace TovaskEngine {
+
+class CoreEngine {
+public:
+    // `ticks` is the clock the loop measures with; the running game passes the
+    // platform's performance counter, tests a scripted one.
+    explicit CoreEngine(platform::TickSource& ticks);
+    ~CoreEngine();
+    CoreEngine(const CoreEngine&) = delete;
+    CoreEngine& operator=(const CoreEngine&) = delete;
+
+    static CoreEngine* Instance();
+
+    void AddSystem(ISystem* system);
+    void InitializeSystems();
+    void GameLoop();
+    // A quit (id 1) stops the loop after the current frame; every system,
+    // the one that raised it included, still receives the message.
+    void BroadcastMessage(Message& message);
+    void DestroySystems();
+
+    // Run at the start of every updated frame before the key snapshot (the UI
+    // library's new-frame call when a UI exists).
+    void SetFrameStartHook(std::function<void()> hook) { frameStartHook = std::move(hook); }
+
+    bool IsRunning() const { return running; }
+    const std::vector<ISystem*>& Systems() const { return systems; }
+
+private:
+    double MeasureSeconds();
+
+    platform::TickSource& ticks;
+    std::vector<ISystem*> systems;
+    bool running = true;
+    double counterFrequency = 0.0;
+    std::int64_t windowStart = 0;
+    std::int64_t lastCounter = 0;
+    double frameTime = 0.0;
+    std::function<void()> frameStartHook;
+};
+
+}  // namespace TovaskEngine

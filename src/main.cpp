@@ -1,0 +1,52 @@
+// Entry point: builds the engine and its systems, runs the loop, tears down.
+// This is the only place where the systems' order is decided.
+#include <cstdio>
+
+#include "engine/Core.h"
+#include "engine/KeyboardState.h"
+#include "engine/Messaging.h"
+#include "engine/WindowsSystem.h"
+#include "platform/Input.h"
+#include "platform/Ticks.h"
+#include "platform/Window.h"
+
+using namespace TovaskEngine;
+
+int main(int, char**) {
+    // Diagnostics are read as lines by people and tools alike.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!platform::InitPlatform()) return 1;
+
+    int screenWidth = 0;
+    int screenHeight = 0;
+    platform::GetPrimaryScreenSize(screenWidth, screenHeight);
+
+    auto* core = new CoreEngine(platform::SystemTicks());
+    Keyboard().SetSource(&platform::SystemKeys());
+
+    auto* windows = new WindowsSystem(platform::CreateGameWindow("Pellmire", screenWidth, screenHeight), "Pellmire",
+                                      screenWidth, screenHeight);
+    if (!windows->GetWindow()) {
+        delete windows;
+        delete core;
+        platform::ShutdownPlatform();
+        return 1;
+    }
+
+    // The event registry outlives every system: destroying anything that
+    // subscribed calls back into it.
+    auto* messaging = new MessagingSystem();
+
+    // Update order: window pump first, so every later system sees this frame's input.
+    core->AddSystem(windows);
+
+    core->InitializeSystems();
+    windows->Show();
+    core->GameLoop();
+
+    core->DestroySystems();
+    delete messaging;
+    delete core;
+    platform::ShutdownPlatform();
+    return 0;
+}

@@ -1,0 +1,167 @@
+// SDL2 implementation of the game window, the live key source and the cursor.
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/EventTranslation.h"
+#include "platform/Input.h"
+#include "platform/KeyMap.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+namespace {
+
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(SDL_Window* window_) : window(window_) {}
+    ~SdlWindow() override {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+    }
+
+    void Pump(const std::function<bool(const WindowEvent&)>& handle) override {
+        SDL_Event event;
+        std::vector<WindowEvent> translated;
+        while (SDL_PollEvent(&event)) {
+            translated.clear();
+            TranslateSdlEvent(event, translated);
+            for (const WindowEvent& e : translated) {
+                const bool consumed = handle(e);
+                if (!consumed && e.native) ForwardToUi(e.native);
+            }
+        }
+    }
+
+    void Show() override { SDL_ShowWindow(window); }
+    void Minimize() override { SDL_MinimizeWindow(window); }
+    void SetFullscreen(bool on) override {
+        const bool isOn = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        if (on != isOn) SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    bool IsMinimized() const override { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
+    void PostQuit() override {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    void GetClientSize(int& width, int& height) const override { SDL_GL_GetDrawableSize(window, &width, &height); }
+
+    bool CreateGLContext() override {
+        if (context) return true;
+        context = SDL_GL_CreateContext(window);
+        if (!context) {
+            std::printf("OpenGL context creation failed: %s\n", SDL_GetError());
+            return false;
+        }
+        SDL_GL_MakeCurrent(window, context);
+        return true;
+    }
+    void SwapBuffers() override { SDL_GL_SwapWindow(window); }
+    void* NativeWindow() const override { return window; }
+    void* NativeGLContext() const override { return context; }
+
+private:
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+class SdlKeys final : public KeySource {
+public:
+    void Refresh() override {
+        SDL_PumpEvents();
+        keys = SDL_GetKeyboardState(&keyCount);
+        buttons = SDL_GetMouseState(nullptr, nullptr);
+    }
+    bool IsKeyDown(int virtualKey) override {
+        switch (virtualKey) {
+            case 0x01: return (buttons & SDL_BUTTON_LMASK) != 0;
+            case 0x02: return (buttons & SDL_BUTTON_RMASK) != 0;
+            case 0x04: return (buttons & SDL_BUTTON_MMASK) != 0;
+            default: break;
+        }
+        if (!keys) return false;
+        for (SDL_Scancode scancode : ScancodesOfVirtualKey(virtualKey))
+            if (scancode < keyCount && keys[scancode]) return true;
+        return false;
+    }
+
+private:
+    const Uint8* keys = nullptr;
+    int keyCount = 0;
+    Uint32 buttons = 0;
+};
+
+}  // namespace
+
+bool InitPlatform() {
+    // The close button is handled like a destroyed window; SDL must not add a
+    // second quit request of its own.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+        std::printf("Platform start-up failed: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void ShutdownPlatform() { SDL_Quit(); }
+
+void GetPrimaryScreenSize(int& width, int& height) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        width = mode.w;
+        height = mode.h;
+    } else {
+        width = 1280;
+        height = 720;
+    }
+}
+
+std::unique_ptr<Window> CreateGameWindow(const char* caption, int width, int height) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Captioned, minimisable and maximisable, but not resizable by dragging.
+    SDL_Window* window = SDL_CreateWindow(caption, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        std::printf("Window creation failed: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    // The game draws its own cursor; the system one stays hidden all run long.
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_EventState(SDL_DROPFILE, SDL_DISABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
+    return std::make_unique<SdlWindow>(window);
+}
+
+void ShowErrorBox(const char* title, const char* text) {
+    std::printf("%s: %s\n", title, text);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}
+
+void ForwardToUi(const void* nativeEvent) {
+    if (!nativeEvent || !ImGui::GetCurrentContext() || !ImGui::GetIO().BackendPlatformUserData) return;
+    ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event*>(nativeEvent));
+}
+
+KeySource& SystemKeys() {
+    static SdlKeys keys;
+    return keys;
+}
+
+void GetCursorPosition(float& x, float& y) {
+    int ix = 0, iy = 0;
+    SDL_GetMouseState(&ix, &iy);
+    x = static_cast<float>(ix);
+    y = static_cast<float>(iy);
+}
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// Monotonic tick source with a known frequency, in the shape of a
+// high-resolution performance counter.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class TickSource {
+public:
+    virtual ~TickSource() = default;
+    virtual std::int64_t Counter() = 0;    // current tick count
+    virtual std::int64_t Frequency() = 0;  // ticks per second
+};
+
+// The process-wide clock of the running game (SDL's performance counter).
+TickSource& SystemTicks();
+
+}  // namespace platform

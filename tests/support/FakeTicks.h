@@ -1,0 +1,34 @@
+// A scripted clock for driving the frame loop without real time.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Ticks.h"
+
+namespace testing_support {
+
+// Every read of the counter advances it by `step` ticks, so busy waits end;
+// tests move it further to simulate slow work.
+class FakeTicks : public platform::TickSource {
+public:
+    static constexpr std::int64_t kFrequency = 60000;  // 1/60 s = 1000 ticks
+
+    explicit FakeTicks(std::int64_t start = 1'000'000'000, std::int64_t step_ = 10) : now(start), step(step_) {}
+
+    std::int64_t Counter() override {
+        const std::int64_t value = now;
+        now += step;
+        return value;
+    }
+    std::int64_t Frequency() override { return kFrequency; }
+
+    void Advance(double seconds) { now += static_cast<std::int64_t>(seconds * kFrequency); }
+    void JumpTo(std::int64_t value) { now = value; }
+    std::int64_t Now() const { return now; }
+
+private:
+    std::int64_t now;
+    std::int64_t step;
+};
+
+}  // namespace testing_support

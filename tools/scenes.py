@@ -1,0 +1,489 @@
+"""Bigger pictures for Pellmire: backdrops, panels, banners, minigame icons
+and the tutorial pages. Built from the props in art.py."""
+
+import math
+
+from PIL import Image
+
+import art
+from art import (Canvas, INK, SNOW, SNOW_SHADE, ICE, ICE_DEEP, SKY_TOP,
+                 SKY_LOW, RED, RED_DARK, GREEN, GREEN_DARK, GOLD, GOLD_DARK,
+                 WOOD, WOOD_DARK, PINE, WHITE, BLUE, STONE, mix)
+
+
+def snow_hills(c, rng, horizon, colours=(SNOW_SHADE, SNOW), trees=6):
+    """Rolling snow hills from `horizon` down, with a few pines."""
+    w, h = c.w, c.h
+    for layer, col in enumerate(colours):
+        base = horizon + layer * (h - horizon) * 0.28
+        pts = [(0, h)]
+        phase = rng.uniform(0, math.tau)
+        for i in range(0, 41):
+            x = w * i / 40
+            y = base + math.sin(i / 40 * math.tau * (1.2 + layer * 0.5)
+                                + phase) * h * 0.035
+            pts.append((x, y))
+        pts.append((w, h))
+        c.polygon(pts, fill=col)
+        c.line(pts[1:-1], fill=mix(col, INK, 0.25), width=max(1, h / 300))
+        if layer == 0:
+            for _ in range(trees):
+                x = rng.uniform(0.03, 0.97) * w
+                art.pine_tree(c, x, base + h * 0.03, rng.uniform(0.1, 0.16) * h)
+
+
+def sky(w, h, top=SKY_TOP, low=SKY_LOW, ss=2):
+    return art.gradient_canvas(w, h, top, low, ss=ss)
+
+
+def falling_snow(c, rng, count):
+    for _ in range(count):
+        x, y = rng.uniform(0, c.w), rng.uniform(0, c.h)
+        r = rng.uniform(0.0025, 0.008) * c.w
+        if rng.random() < 0.12:
+            art.snowflake(c, x, y, r * 2.4, colour=(255, 255, 255, 220))
+        else:
+            c.circle(x, y, r, fill=(255, 255, 255, 210))
+
+
+def panel(c, x0, y0, x1, y1, fill=(248, 252, 255, 240), border=INK,
+          radius=None, width=None):
+    r = radius if radius is not None else (y1 - y0) * 0.08
+    wd = width if width is not None else max(2, c.h / 150)
+    c.rect(x0 + wd, y0 + wd * 1.8, x1 + wd, y1 + wd * 1.8,
+           fill=(43, 52, 84, 90), radius=r)
+    c.rect(x0, y0, x1, y1, fill=fill, outline=border, width=wd, radius=r)
+    # Snow cap along the top edge.
+    cap = []
+    n = 14
+    for i in range(n + 1):
+        x = x0 + r * 0.6 + (x1 - x0 - r * 1.2) * i / n
+        cap.append((x, y0 + (4 if i % 2 else 9) * wd / 3))
+    c.polygon([(x0 + r * 0.5, y0 - wd)] + cap + [(x1 - r * 0.5, y0 - wd)],
+              fill=WHITE)
+
+
+def title_text(c, x, y, txt, size, colour=WHITE, outline=INK, max_w=None):
+    if max_w:
+        while size > 8 and c.text_width(txt, size) > max_w:
+            size -= 1
+    c.text(x + size * 0.05, y + size * 0.08, txt, size, fill=outline,
+           stroke=size * 0.12, stroke_fill=outline)
+    c.text(x, y, txt, size, fill=colour, stroke=size * 0.12,
+           stroke_fill=outline)
+
+
+def backdrop(w, h, name, trees=7, night=False):
+    rng = art.rng_for(name)
+    top, low = ((52, 62, 112), (120, 140, 200)) if night else (SKY_TOP,
+                                                                 SKY_LOW)
+    c = sky(w, h, top, low)
+    if night:
+        for _ in range(60):
+            c.circle(rng.uniform(0, w), rng.uniform(0, h * 0.5),
+                     rng.uniform(0.6, 1.6) * w / 1024, fill=(255, 255, 230))
+    else:
+        c.circle(w * 0.84, h * 0.16, h * 0.07, fill=(255, 246, 200))
+    snow_hills(c, rng, h * 0.55, trees=trees)
+    falling_snow(c, rng, 70)
+    return c
+
+
+# ---------------------------------------------------------------------------
+# Minigame pictures. Each draws a small scene into the box (x0, y0, w, h).
+
+def mini_bear(c, cx, cy, size, skin, facing=(0, 1), step=1):
+    fur, scarf = art.SKINS[skin]
+    art.bear(c, cx - size / 2, cy - size / 2, size, fur, scarf, facing, step)
+
+
+def scene_field(c, x0, y0, w, h, colour=(236, 246, 253)):
+    c.rect(x0, y0, x0 + w, y0 + h, fill=colour, outline=INK,
+           width=max(2, w / 120), radius=w * 0.05)
+
+
+def scene_snow_race(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    c.rect(x0 + 8 * u, y0 + h * 0.56, x0 + 30 * u, y0 + h * 0.88,
+           fill=(255, 240, 170), outline=GOLD_DARK, width=u * 0.8,
+           radius=u * 2)
+    art.flag(c, x0 + 19 * u, y0 + h * 0.8, h * 0.28, GOLD)
+    for tx, ty in [(52, 0.45), (70, 0.7), (40, 0.85)]:
+        art.pine_tree(c, x0 + tx * u, y0 + h * ty, h * 0.28)
+    for sx, sy in [(60, 0.25), (82, 0.5), (30, 0.35)]:
+        art.arrow(c, x0 + (sx + 12) * u, y0 + h * sy, x0 + (sx + 2) * u,
+                  y0 + h * sy, colour=ICE_DEEP, width=u * 1.1)
+        art.snowball(c, x0 + sx * u, y0 + h * sy, 3.2 * u, outline=u * 0.5)
+    mini_bear(c, x0 + 82 * u, y0 + h * 0.2, 16 * u, "redPlayer", (-1, 1), 0)
+    mini_bear(c, x0 + 92 * u, y0 + h * 0.34, 16 * u, "greenPlayer", (-1, 1), 2)
+
+
+def scene_crown(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h, (250, 244, 226))
+    u = w / 100
+    c.circle(x0 + 50 * u, y0 + h * 0.5, 17 * u, fill=(255, 236, 160),
+             outline=GOLD_DARK, width=u)
+    art.crown(c, x0 + 50 * u, y0 + h * 0.3, 16 * u)
+    mini_bear(c, x0 + 50 * u, y0 + h * 0.58, 22 * u, "redPlayer", (0, 1), 1)
+    mini_bear(c, x0 + 82 * u, y0 + h * 0.6, 20 * u, "greenPlayer", (-1, 0), 0)
+    art.arrow(c, x0 + 72 * u, y0 + h * 0.6, x0 + 64 * u, y0 + h * 0.6,
+              colour=GREEN_DARK, width=u * 1.2)
+    c.text(x0 + 18 * u, y0 + h * 0.22, "8s", 11 * u, fill=GOLD_DARK,
+           stroke=u * 0.9, stroke_fill=WHITE)
+
+
+def scene_dodge(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    c.rect(x0 + 2 * u, y0 + h * 0.35, x0 + 12 * u, y0 + h * 0.65,
+           fill=(250, 200, 200), radius=u * 2)
+    c.rect(x0 + 88 * u, y0 + h * 0.35, x0 + 98 * u, y0 + h * 0.65,
+           fill=(200, 240, 205), radius=u * 2)
+    for i, sx in enumerate([26, 38, 50, 62, 74]):
+        sy = 0.25 if i % 2 else 0.72
+        art.snowball(c, x0 + sx * u, y0 + h * sy, 3 * u, outline=u * 0.5)
+        d = 1 if i % 2 else -1
+        art.arrow(c, x0 + sx * u, y0 + h * sy + d * 5 * u, x0 + sx * u,
+                  y0 + h * sy + d * 13 * u, colour=ICE_DEEP, width=u)
+    warn = (x0 + 50 * u, y0 + h * 0.1)
+    c.polygon([(warn[0] - 5 * u, warn[1] + 8 * u), (warn[0], warn[1]),
+               (warn[0] + 5 * u, warn[1] + 8 * u)], fill=RED, outline=INK,
+              width=u * 0.6)
+    c.text(warn[0], warn[1] + 5 * u, "!", 6 * u, fill=WHITE)
+    mini_bear(c, x0 + 14 * u, y0 + h * 0.5, 16 * u, "redPlayer", (1, 0), 0)
+    mini_bear(c, x0 + 86 * u, y0 + h * 0.5, 16 * u, "greenPlayer", (-1, 0), 2)
+    art.arrow(c, x0 + 22 * u, y0 + h * 0.5, x0 + 34 * u, y0 + h * 0.5,
+              colour=RED, width=u * 1.1)
+    art.arrow(c, x0 + 78 * u, y0 + h * 0.5, x0 + 66 * u, y0 + h * 0.5,
+              colour=GREEN_DARK, width=u * 1.1)
+
+
+def scene_maze(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h, (226, 240, 232))
+    u = w / 100
+    cell = 10 * u
+    walls = ["##########", "#........#", "#.##.###.#", "#.#....#.#",
+             "#.#.##.#.#", "#...#....#", "###.#.####"]
+    gy0 = y0 + (h - len(walls) * cell * 0.62) / 2 - 2 * u
+    for r, row in enumerate(walls):
+        for k, ch in enumerate(row):
+            if ch == "#":
+                bx, by = x0 + k * cell, gy0 + r * cell * 0.62
+                c.rect(bx + u * 0.4, by + u * 0.4, bx + cell - u * 0.4,
+                       by + cell * 0.62 - u * 0.4, fill=mix(PINE, WHITE, 0.2),
+                       outline=INK, width=u * 0.4, radius=u)
+    art.key(c, x0 + 85 * u, gy0 + 3.2 * cell * 0.62, 9 * u, RED)
+    art.key(c, x0 + 15 * u, gy0 + 4.2 * cell * 0.62, 9 * u, GREEN)
+    c.rect(x0 + 4 * u, y0 + h - 9 * u, x0 + 96 * u, y0 + h - 2 * u,
+           fill=(255, 240, 170), outline=GOLD_DARK, width=u * 0.6, radius=u)
+    c.text(x0 + 50 * u, y0 + h - 5.5 * u, "EXIT", 5 * u, fill=GOLD_DARK)
+    mini_bear(c, x0 + 35 * u, gy0 + 1.1 * cell * 0.62, 11 * u, "redPlayer",
+              (1, 0), 0)
+    mini_bear(c, x0 + 65 * u, gy0 + 1.1 * cell * 0.62, 11 * u, "greenPlayer",
+              (-1, 0), 2)
+
+
+def scene_ball(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h, (222, 244, 226))
+    u = w / 100
+    c.line([(x0 + 50 * u, y0 + 3 * u), (x0 + 50 * u, y0 + h - 3 * u)],
+           fill=WHITE, width=u)
+    c.circle(x0 + 50 * u, y0 + h / 2, 10 * u, outline=WHITE, width=u)
+    for side, col, colour_dark in ((-1, RED, RED_DARK), (1, GREEN, GREEN_DARK)):
+        gx = x0 + 50 * u + side * 42 * u
+        for pts, gy in ((2, 0.2), (1, 0.5), (3, 0.8)):
+            c.rect(gx - 5 * u, y0 + h * gy - 5 * u, gx + 5 * u,
+                   y0 + h * gy + 5 * u, fill=col, outline=INK, width=u * 0.5,
+                   radius=u)
+            c.text(gx, y0 + h * gy, str(pts), 6 * u, fill=WHITE)
+    ball(c, x0 + 58 * u, y0 + h * 0.45, 4.5 * u, 0)
+    mini_bear(c, x0 + 38 * u, y0 + h * 0.5, 16 * u, "redPlayer", (1, 0), 0)
+    mini_bear(c, x0 + 70 * u, y0 + h * 0.62, 16 * u, "greenPlayer", (-1, 0), 2)
+    art.arrow(c, x0 + 64 * u, y0 + h * 0.42, x0 + 80 * u, y0 + h * 0.3,
+              colour=RED, width=u)
+
+
+def scene_coin_rain(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h, (232, 240, 252))
+    u = w / 100
+    for lx in (30, 42, 54, 66, 78):
+        c.line([(x0 + lx * u, y0 + 4 * u), (x0 + lx * u, y0 + h * 0.75)],
+               fill=(200, 220, 240), width=u * 0.6)
+    for lx, ly, kind in [(42, 0.18, "c"), (54, 0.32, "s"), (66, 0.22, "c"),
+                         (30, 0.4, "c"), (78, 0.45, "s"), (54, 0.58, "c")]:
+        if kind == "c":
+            art.coin(c, x0 + lx * u, y0 + h * ly, 3.6 * u)
+        else:
+            art.snowball(c, x0 + lx * u, y0 + h * ly, 3.4 * u, outline=u * 0.5)
+    mini_bear(c, x0 + 42 * u, y0 + h * 0.82, 16 * u, "redPlayer", (0, -1), 0)
+    mini_bear(c, x0 + 62 * u, y0 + h * 0.82, 16 * u, "greenPlayer", (0, -1), 2)
+    art.arrow(c, x0 + 34 * u, y0 + h * 0.92, x0 + 22 * u, y0 + h * 0.92,
+              colour=INK, width=u)
+    art.arrow(c, x0 + 70 * u, y0 + h * 0.92, x0 + 82 * u, y0 + h * 0.92,
+              colour=INK, width=u)
+
+
+def scene_duel(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    mini_bear(c, x0 + 15 * u, y0 + h * 0.5, 18 * u, "redPlayer", (1, 0), 0)
+    mini_bear(c, x0 + 85 * u, y0 + h * 0.5, 18 * u, "greenPlayer", (-1, 0), 2)
+    for k, (ex, ey) in enumerate([(60, 0.5), (55, 0.25), (58, 0.78)]):
+        art.arrow(c, x0 + 26 * u, y0 + h * 0.5, x0 + ex * u, y0 + h * ey,
+                  colour=RED, width=u)
+        art.snowball(c, x0 + (ex + 4) * u, y0 + h * ey, 3 * u,
+                     outline=u * 0.5)
+    for k in range(3):
+        heart(c, x0 + (8 + k * 7) * u, y0 + 8 * u, 3 * u, RED)
+        heart(c, x0 + (78 + k * 7) * u, y0 + 8 * u, 3 * u, GREEN)
+
+
+def scene_grid(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    gs = min(w, h) * 0.8
+    gx0, gy0 = x0 + (w - gs) / 2, y0 + (h - gs) / 2
+    for r in range(3):
+        for k in range(3):
+            c.rect(gx0 + k * gs / 3 + u, gy0 + r * gs / 3 + u,
+                   gx0 + (k + 1) * gs / 3 - u, gy0 + (r + 1) * gs / 3 - u,
+                   fill=ICE, outline=INK, width=u * 0.5, radius=u * 1.5)
+    mini_bear(c, gx0 + gs / 6, gy0 + gs / 6, gs / 3.6, "redPlayer")
+    mini_bear(c, gx0 + gs * 5 / 6, gy0 + gs * 5 / 6, gs / 3.6, "greenPlayer")
+    art.snowball(c, gx0 + gs / 2, gy0 + gs / 2, gs / 14, outline=u * 0.5)
+    art.arrow(c, gx0 + gs / 6 + gs / 7, gy0 + gs / 6, gx0 + gs / 2 - gs / 10,
+              gy0 + gs / 6, colour=RED, width=u)
+
+
+def scene_coin_hunt(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    for cx, cy in [(20, 0.3), (35, 0.7), (62, 0.25), (80, 0.6), (50, 0.5)]:
+        art.coin(c, x0 + cx * u, y0 + h * cy, 3.5 * u)
+    snowman(c, x0 + 66 * u, y0 + h * 0.5, 16 * u)
+    mini_bear(c, x0 + 30 * u, y0 + h * 0.45, 16 * u, "redPlayer", (1, 1), 0)
+    mini_bear(c, x0 + 82 * u, y0 + h * 0.3, 16 * u, "greenPlayer", (-1, 1), 2)
+
+
+def heart(c, cx, cy, r, colour):
+    c.circle(cx - r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
+    c.circle(cx + r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
+    c.polygon([(cx - r * 1.02, cy), (cx + r * 1.02, cy), (cx, cy + r)],
+              fill=colour)
+
+
+def snowman(c, cx, cy, size, angry=True, hat=INK, scarf=RED):
+    u = size / 20
+    c.circle(cx, cy + 5 * u, 6.5 * u, fill=SNOW, outline=INK, width=u * 0.8)
+    c.circle(cx, cy - 4 * u, 4.8 * u, fill=SNOW, outline=INK, width=u * 0.8)
+    c.rect(cx - 4.6 * u, cy - 0.5 * u, cx + 4.6 * u, cy + 1.4 * u, fill=scarf,
+           outline=INK, width=u * 0.5, radius=u * 0.8)
+    c.rect(cx - 3 * u, cy - 12.5 * u, cx + 3 * u, cy - 7.5 * u, fill=hat,
+           outline=INK, width=u * 0.5)
+    c.rect(cx - 4.5 * u, cy - 8.3 * u, cx + 4.5 * u, cy - 7 * u, fill=hat,
+           outline=INK, width=u * 0.5)
+    for s in (-1, 1):
+        c.circle(cx + s * 1.7 * u, cy - 4.8 * u, 0.7 * u, fill=INK)
+        if angry:
+            c.line([(cx + s * 2.8 * u, cy - 6.6 * u),
+                    (cx + s * 0.8 * u, cy - 5.8 * u)], fill=INK, width=u * 0.5)
+    c.polygon([(cx, cy - 3.6 * u), (cx + 3.2 * u, cy - 2.9 * u),
+               (cx, cy - 2.4 * u)], fill=art.ORANGE)
+    for s in (-1, 1):
+        c.line([(cx + s * 5.5 * u, cy + 2.5 * u), (cx + s * 9 * u,
+                                                   cy - 1 * u)],
+               fill=WOOD_DARK, width=u * 0.6)
+
+
+def ball(c, cx, cy, r, turn):
+    """The bouncy snow ball; `turn` (0..5) rotates its stripes."""
+    c.circle(cx, cy, r, fill=SNOW, outline=INK, width=r * 0.12)
+    a0 = math.radians(turn * 60)
+    for k in range(3):
+        a = a0 + k * 2 * math.pi / 3
+        px, py = cx + r * 0.5 * math.cos(a), cy + r * 0.5 * math.sin(a)
+        c.circle(px, py, r * 0.24, fill=[RED, BLUE, GOLD][k])
+    c.circle(cx, cy, r * 0.2, fill=ICE_DEEP)
+    c.arc(cx, cy, r * 0.78, 200, 250, fill=WHITE, width=r * 0.1)
+    c.circle(cx, cy, r, fill=None, outline=INK, width=r * 0.12)
+
+
+SCENES = {
+    "snow_race": scene_snow_race, "crown": scene_crown, "dodge": scene_dodge,
+    "maze": scene_maze, "ball": scene_ball, "coin_rain": scene_coin_rain,
+    "duel": scene_duel, "grid": scene_grid, "coin_hunt": scene_coin_hunt,
+}
+
+
+# ---------------------------------------------------------------------------
+# Tutorial pages.
+
+MOVE_KEYS = (["W", "A", "S", "D"], ["\u2191", "\u2190", "\u2193", "\u2192"])
+SIDE_KEYS = (["A", "D"], ["\u2190", "\u2192"])
+
+
+def key_cluster(c, cx, cy, keys, size):
+    """WASD-style cluster for four keys, or a row for fewer."""
+    if len(keys) == 4:
+        up, left, down, right = keys
+        art.keycap(c, cx, cy - size * 0.58, up, size)
+        for k, lab in zip((-1, 0, 1), (left, down, right)):
+            art.keycap(c, cx + k * size * 1.12, cy + size * 0.62, lab, size)
+    else:
+        n = len(keys)
+        widths = [max(size, c.text_width(k, size * 0.46) + size * 0.45)
+                  for k in keys]
+        total = sum(widths) + size * 0.2 * (n - 1)
+        x = cx - total / 2
+        for k, wd in zip(keys, widths):
+            art.keycap(c, x + wd / 2, cy, k, size)
+            x += wd + size * 0.2
+
+
+def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
+                  p2_note="move"):
+    """A full tutorial page: title, picture, rule lines and both key sets."""
+    rng = art.rng_for(title)
+    c = sky(w, h, (170, 212, 242), (226, 242, 252))
+    falling_snow(c, rng, 30)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    title_text(c, w / 2, 0.13 * h, title, 0.1 * h, colour=art.GOLD,
+               max_w=0.8 * w)
+    SCENES[scene](c, 0.045 * w, 0.23 * h, 0.43 * w, 0.43 * h)
+    # Rule text: one size for the whole block, as large as fits.
+    tx, max_w = 0.51 * w, 0.45 * w
+    size = 0.048 * h
+    def width_of(line, sz):
+        body = line.lstrip("* ")
+        return c.text_width(body, sz) + (0.032 * w if line[:1] in "* " else 0)
+    while size > 8 and max(width_of(l, size) for l in lines) > max_w:
+        size -= 0.5
+    ty = 0.235 * h
+    for line in lines:
+        bullet = line.startswith("*")
+        cont = line.startswith("  ")
+        text = line.lstrip("* ")
+        if bullet:
+            art.snowflake(c, tx + 0.011 * w, ty + size * 0.6, size * 0.38,
+                          colour=ICE_DEEP, width=size * 0.12)
+        c.text(tx + (0.032 * w if bullet or cont else 0), ty, text, size,
+               fill=INK, anchor="la",
+               path=art.FONT_REGULAR if bullet or cont else art.FONT_BOLD)
+        ty += size * 1.42
+    # Key legend for both players.
+    y0, y1 = 0.69 * h, 0.915 * h
+    ksize = 0.052 * h
+    for k, (label, colour, keys, note) in enumerate(
+            (("Player 1", RED, p1_keys, p1_note),
+             ("Player 2", GREEN_DARK, p2_keys, p2_note))):
+        bx = 0.045 * w + k * 0.47 * w
+        bw = 0.44 * w
+        c.rect(bx, y0, bx + bw, y1, fill=mix(colour, WHITE, 0.86),
+               outline=colour, width=0.004 * w, radius=0.03 * h)
+        c.text(bx + 0.02 * w, (y0 + y1) / 2, label, 0.045 * h, fill=colour,
+               anchor="lm")
+        kx = bx + 0.17 * w
+        for group, caption in zip(keys, note.split("|")):
+            gw = (len(group) if len(group) < 4 else 3.3) * ksize * 1.2
+            key_cluster(c, kx + gw / 2, (y0 + y1) / 2 - 0.015 * h, group,
+                        ksize)
+            c.text(kx + gw / 2, y1 - 0.025 * h, caption, 0.03 * h, fill=INK,
+                   path=art.FONT_REGULAR)
+            kx += gw + 0.025 * w
+    c.text(w / 2, 0.948 * h, "Hold R to skip    \u2022    Esc pauses",
+           0.036 * h, fill=mix(INK, WHITE, 0.25))
+    return c.finish()
+
+
+TUTORIALS = {
+    # alias: (title, scene, rule lines, p1 key groups, p2 key groups, notes)
+    "ForestMazeTutorial": (
+        "Snow Race", "snow_race",
+        ["Race to the golden flag!",
+         "* Snowballs sweep the field in waves.",
+         "* Hide behind trees: they stop snowballs.",
+         "* A hit sends you back to the start",
+         "  (or to your last checkpoint).",
+         "* First bear on the flag wins."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "CrownTutorial": (
+        "King's Crown", "crown",
+        ["Grab the crown and keep it!",
+         "* Hold the crown for 8 seconds to win.",
+         "* After 2 seconds with the crown, bumping",
+         "  into the other bear hands it over.",
+         "* The holder is a bit slower: run!"],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "FroggerTutorial": (
+        "Snow Dodge", "dodge",
+        ["Cross to the other side!",
+         "* Red signs warn you: a wall of",
+         "  snowballs comes every 3 seconds.",
+         "* A hit sends you back to the start.",
+         "* Trees block the snowballs.",
+         "* First to reach the far side wins."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "MazeRunTutorial": (
+        "Maze Run", "maze",
+        ["Find your key, then get out!",
+         "* Red key for Player 1,",
+         "  green key for Player 2.",
+         "* With your key, run to your exit",
+         "  at the bottom of the maze.",
+         "* First bear out with its key wins."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "BallTutorial": (
+        "Bouncy Field", "ball",
+        ["Push the ball into the other goals!",
+         "* Player 1 scores on the green goals,",
+         "  Player 2 on the red goals.",
+         "* Middle goal 1 point, top 2, bottom 3.",
+         "* First bear past 14 points wins."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "MinionRunTutorial": (
+        "Coin Rain", "coin_rain",
+        ["Catch the falling coins!",
+         "* Coin: +1 point.  Snowball: -1 and dizzy.",
+         "* Bump the other bear twice to shove it.",
+         "* Most coins after 60 seconds wins;",
+         "  a tie plays 15 more seconds."],
+        [SIDE_KEYS[0]], [SIDE_KEYS[1]], "left / right", "left / right"),
+    "ArenaTutorial": (
+        "Snowball Duel", "duel",
+        ["Throw snowballs at the other bear!",
+         "* Three throws: across, down, diagonal.",
+         "* Each throw reloads in 2 seconds.",
+         "* Three lives each: lose them all",
+         "  and the round is over."],
+        [MOVE_KEYS[0], ["1", "2", "3"]], [MOVE_KEYS[1], ["0", "1", "3"]],
+        "move|throw", "move|throw (num pad)"),
+    "MemoryHuntTutorial": (
+        "Grid Hop", "grid",
+        ["Hop around the nine squares!",
+         "* One hop per key press.",
+         "* Dodge the snowballs: three lives each.",
+         "* You cannot hop onto the other bear."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "hop", "hop"),
+    "CoinHuntTutorial": (
+        "Coin Hunt", "coin_hunt",
+        ["Collect the most coins in 45 seconds!",
+         "* Snowmen slow you down: keep away.",
+         "* A tie plays 15 more seconds."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+}
+
+# Minigames of the round pool, by level id, with their board name.
+POOL = [
+    (12, "Snow Race", "ForestMazeTutorial", "snow_race"),
+    (13, "King's Crown", "CrownTutorial", "crown"),
+    (14, "Snow Dodge", "FroggerTutorial", "dodge"),
+    (15, "Maze Run", "MazeRunTutorial", "maze"),
+    (16, "Bouncy Field", "BallTutorial", "ball"),
+    (17, "Coin Rain", "MinionRunTutorial", "coin_rain"),
+]
+
+
+def make_tutorial(alias, w=1024, h=576):
+    title, scene, lines, k1, k2, n1, n2 = TUTORIALS[alias]
+    return tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2)
