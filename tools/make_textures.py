@@ -1,0 +1,1436 @@
+#!/usr/bin/python3
+"""Draws every Pellmire texture into Assets/textures/ and writes the texture
+list Assets/TexturePath.xml. Deterministic: the same run gives the same files.
+
+Usage: /usr/bin/python3 tools/make_textures.py [--only ALIAS ...]
+"""
+
+import math
+import os
+import sys
+
+from PIL import Image
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import art  # noqa: E402
+import scenes  # noqa: E402
+from art import (Canvas, INK, SNOW, SNOW_SHADE, ICE, ICE_DEEP, RED, RED_DARK,
+                 GREEN, GREEN_DARK, GOLD, GOLD_DARK, WOOD, WOOD_DARK, PINE,
+                 WHITE, BLUE, STONE, PINK, PURPLE, YELLOW, ORANGE, TEAL,
+                 mix)  # noqa: E402
+from scenes import panel, title_text, backdrop  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(ROOT, "Assets")
+TEXTURE_DIR = os.path.join(ASSETS, "textures")
+# What the game reads: folder relative to its working folder, and extension.
+LIST_PATH = "../Assets/textures/"
+LIST_EXTENSION = ".png"
+
+# alias -> (rows, cols, draw function returning an Image)
+TEXTURES = {}
+
+
+def texture(alias, rows=1, cols=1):
+    def register(fn):
+        TEXTURES[alias] = (rows, cols, fn)
+        return fn
+    return register
+
+
+def simple(alias, rows=1, cols=1):
+    """Register a texture made by calling fn(alias)."""
+    def register(fn):
+        TEXTURES[alias] = (rows, cols, lambda: fn(alias))
+        return fn
+    return register
+
+
+def sheet(cells, cols, cw, ch):
+    rows = (len(cells) + cols - 1) // cols
+    img = Image.new("RGBA", (cw * cols, ch * rows), (0, 0, 0, 0))
+    for i, cell in enumerate(cells):
+        if cell is not None:
+            img.alpha_composite(cell, ((i % cols) * cw, (i // cols) * ch))
+    return img
+
+
+def plain(w, h, colour):
+    return Image.new("RGBA", (w, h), colour)
+
+
+def label(txt, w, h, colour=WHITE, size=None, bg=None, outline=INK):
+    c = Canvas(w, h)
+    if bg:
+        c.rect(w * 0.04, h * 0.1, w * 0.96, h * 0.9, fill=bg, outline=INK,
+               width=h * 0.05, radius=h * 0.3)
+    title_text(c, w / 2, h / 2, txt, size or h * 0.6, colour=colour,
+               outline=outline, max_w=w * 0.86)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Bears
+
+
+for skin in art.SKINS:
+    TEXTURES[skin] = (8, 3, (lambda s: lambda: art.bear_sheet(*art.SKINS[s]))(
+        skin))
+
+
+def portrait(fur, scarf, extra=None):
+    c = Canvas(128, 128)
+    c.circle(64, 64, 60, fill=mix(fur, WHITE, 0.75), outline=INK, width=3)
+    art.bear(c, 8, 6, 112, fur, scarf, (0, 1), 1, extra=extra)
+    return c.finish()
+
+
+TEXTURES["bear_grizzly"] = (1, 1, lambda: portrait((150, 100, 70), RED))
+TEXTURES["bear_panda"] = (1, 1, lambda: portrait((246, 246, 250), GREEN,
+                                                 "panda"))
+TEXTURES["bear_polar"] = (1, 1, lambda: portrait((236, 244, 252), BLUE))
+TEXTURES["bear_space"] = (1, 1, lambda: portrait((180, 170, 230), GOLD,
+                                                 "space"))
+
+
+@texture("BearShadow")
+def bear_shadow():
+    c = Canvas(64, 50)
+    c.soft_shadow(32, 25, 26, 17, strength=150)
+    return c.finish()
+
+
+def indicator(txt, colour):
+    c = Canvas(64, 64)
+    c.polygon([(10, 8), (54, 8), (32, 58)], fill=colour, outline=INK,
+              width=3)
+    c.text(32, 24, txt, 19, fill=WHITE, stroke=1.5, stroke_fill=INK)
+    return c.finish()
+
+
+TEXTURES["Player1Indicate"] = (1, 1, lambda: indicator("P1", RED))
+TEXTURES["Player2Indicate"] = (1, 1, lambda: indicator("P2", GREEN))
+
+
+# ---------------------------------------------------------------------------
+# Props
+
+
+@texture("snowball")
+def tex_snowball():
+    c = Canvas(64, 64)
+    art.snowball(c, 32, 32, 28, outline=3)
+    return c.finish()
+
+
+def tinted_snowball(tint):
+    c = Canvas(32, 32)
+    art.snowball(c, 16, 16, 14, tint=tint, outline=2)
+    return c.finish()
+
+
+TEXTURES["SnowballRed"] = (1, 1, lambda: tinted_snowball(RED))
+TEXTURES["SnowballGreen"] = (1, 1, lambda: tinted_snowball(GREEN))
+
+
+def fish(colour):
+    c = Canvas(64, 64)
+    body = mix(colour, WHITE, 0.35)
+    c.polygon([(8, 32), (18, 20), (18, 44)], fill=body, outline=INK, width=2.5)
+    c.ellipse(36, 32, 20, 12, fill=body, outline=INK, width=2.5)
+    c.ellipse(38, 36, 14, 5, fill=mix(body, WHITE, 0.5))
+    c.circle(47, 29, 2.6, fill=INK)
+    c.arc(34, 32, 8, 300, 60, fill=INK, width=1.5)
+    return c.finish()
+
+
+def fist(colour):
+    c = Canvas(64, 64)
+    glove = mix(colour, WHITE, 0.1)
+    c.rect(8, 24, 22, 42, fill=SNOW, outline=INK, width=2.5, radius=3)
+    c.ellipse(38, 32, 20, 17, fill=glove, outline=INK, width=2.5)
+    c.ellipse(30, 20, 8, 6, fill=glove, outline=INK, width=2)
+    c.arc(44, 30, 10, 100, 200, fill=INK, width=1.5)
+    c.circle(40, 26, 3, fill=mix(glove, WHITE, 0.6))
+    return c.finish()
+
+
+def firework(colour):
+    c = Canvas(64, 64)
+    for k in range(3):
+        c.line([(4 + k * 3, 26 + k * 6), (16, 30 + k * 2)], fill=GOLD, width=2)
+    c.polygon([(18, 22), (46, 22), (58, 32), (46, 42), (18, 42)],
+              fill=colour, outline=INK, width=2.5)
+    for x in (26, 34):
+        c.line([(x, 22), (x, 42)], fill=WHITE, width=2.5)
+    c.polygon([(18, 22), (10, 14), (24, 22)], fill=mix(colour, INK, 0.3),
+              outline=INK, width=2)
+    c.polygon([(18, 42), (10, 50), (24, 42)], fill=mix(colour, INK, 0.3),
+              outline=INK, width=2)
+    return c.finish()
+
+
+for team, col in (("Red", RED), ("Green", GREEN)):
+    TEXTURES["Fish" + team] = (1, 1, (lambda k: lambda: fish(k))(col))
+    TEXTURES["Fist" + team] = (1, 1, (lambda k: lambda: fist(k))(col))
+    TEXTURES["Firework" + team] = (1, 1, (lambda k: lambda: firework(k))(col))
+
+
+def icicle_bolt(colour):
+    c = Canvas(64, 32)
+    c.polygon([(4, 16), (40, 6), (60, 16), (40, 26)],
+              fill=mix(colour, WHITE, 0.45), outline=INK, width=2)
+    c.polygon([(16, 16), (42, 11), (54, 16), (42, 21)], fill=WHITE)
+    return c.finish()
+
+
+TEXTURES["Laser"] = (1, 1, lambda: icicle_bolt(RED))
+TEXTURES["Laser2"] = (1, 1, lambda: icicle_bolt(GREEN))
+TEXTURES["Laser3"] = (1, 1, lambda: icicle_bolt(PURPLE))
+
+
+@texture("UnivCoin")
+def tex_coin():
+    c = Canvas(64, 64)
+    art.coin(c, 32, 32, 28)
+    return c.finish()
+
+
+def tex_key(colour):
+    c = Canvas(72, 128)
+    art.key(c, 36, 64, 118, colour)
+    return c.finish()
+
+
+TEXTURES["Key"] = (1, 1, lambda: tex_key(RED))
+TEXTURES["Key2"] = (1, 1, lambda: tex_key(GREEN))
+
+
+@texture("kings crown", 1, 2)
+def tex_crown():
+    lying = Canvas(128, 128)
+    lying.soft_shadow(64, 100, 46, 12)
+    art.crown(lying, 64, 70, 96, tilt=-14)
+    for k in range(4):
+        a = math.radians(40 + k * 90)
+        art.snowflake(lying, 64 + 54 * math.cos(a), 64 + 48 * math.sin(a), 7,
+                      colour=GOLD)
+    carried = Canvas(128, 128)
+    art.crown(carried, 64, 64, 104)
+    return sheet([lying.finish(), carried.finish()], 2, 128, 128)
+
+
+@texture("crown_frame")
+def tex_crown_frame():
+    c = Canvas(256, 256)
+    c.circle(128, 128, 116, fill=(255, 236, 160, 120), outline=GOLD_DARK,
+             width=6)
+    c.circle(128, 128, 100, fill=None, outline=(255, 250, 220), width=4)
+    for k in range(8):
+        a = math.radians(k * 45)
+        art.snowflake(c, 128 + 108 * math.cos(a), 128 + 108 * math.sin(a), 9,
+                      colour=GOLD)
+    return c.finish()
+
+
+@texture("Tree")
+def tex_tree():
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 118, 34, 7)
+    art.pine_tree(c, 64, 120, 118)
+    return c.finish()
+
+
+@texture("rock")
+def tex_rock():
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 110, 52, 10)
+    pts = [(14, 104), (22, 58), (48, 30), (82, 34), (110, 62), (116, 104)]
+    c.polygon(pts, fill=STONE, outline=INK, width=4)
+    c.polygon([(82, 34), (110, 62), (116, 104), (84, 104), (90, 66)],
+              fill=mix(STONE, INK, 0.2))
+    c.polygon([(26, 56), (48, 30), (82, 34), (100, 52), (76, 50), (56, 56),
+               (40, 64)], fill=SNOW)
+    c.polygon(pts, fill=None, outline=INK, width=4)
+    return c.finish()
+
+
+@texture("snowobstacle")
+def tex_snow_pile():
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 106, 56, 10)
+    c.ellipse(64, 96, 56, 22, fill=SNOW_SHADE, outline=INK, width=3)
+    c.ellipse(50, 78, 34, 28, fill=SNOW, outline=INK, width=3)
+    c.ellipse(84, 84, 28, 20, fill=SNOW, outline=INK, width=3)
+    c.ellipse(64, 96, 52, 14, fill=SNOW)
+    c.circle(42, 68, 6, fill=WHITE)
+    return c.finish()
+
+
+def ice_block():
+    c = Canvas(128, 128)
+    c.rect(10, 10, 118, 118, fill=mix(ICE, WHITE, 0.2), outline=INK, width=4,
+           radius=12)
+    c.polygon([(10 + 8, 18), (60, 18), (18, 60)], fill=(255, 255, 255, 170))
+    c.line([(80, 104), (104, 80)], fill=WHITE, width=5)
+    c.line([(40, 96), (56, 80), (62, 88)], fill=ICE_DEEP, width=2.5)
+    c.rect(10, 10, 118, 118, fill=None, outline=INK, width=4, radius=12)
+    return c.finish()
+
+
+TEXTURES["icecube"] = (1, 1, ice_block)
+TEXTURES["ice block"] = (1, 1, ice_block)
+
+
+@texture("Wall")
+def tex_wall():
+    c = Canvas(256, 32)
+    c.rect(2, 3, 254, 29, fill=ICE, outline=INK, width=2.5, radius=6)
+    for x in range(34, 256, 40):
+        c.line([(x, 5), (x, 27)], fill=ICE_DEEP, width=2)
+    c.rect(6, 5, 250, 11, fill=SNOW, radius=3)
+    return c.finish()
+
+
+def fence(w, h, vertical=False, flip=False):
+    c = Canvas(w, h)
+    if not vertical:
+        for y in (h * 0.35, h * 0.65):
+            c.rect(4, y - h * 0.08, w - 4, y + h * 0.08, fill=WOOD,
+                   outline=INK, width=2)
+        for x in range(16, w, 40):
+            c.rect(x - 6, 6, x + 6, h - 4, fill=mix(WOOD, WHITE, 0.15),
+                   outline=INK, width=2, radius=3)
+            c.ellipse(x, 8, 8, 4, fill=SNOW)
+    else:
+        xs = (w * 0.35, w * 0.65)
+        for x in xs:
+            c.rect(x - w * 0.08, 4, x + w * 0.08, h - 4, fill=WOOD,
+                   outline=INK, width=2)
+        for y in range(16, h, 40):
+            c.rect(6, y - 6, w - 6, y + 6, fill=mix(WOOD, WHITE, 0.15),
+                   outline=INK, width=2, radius=3)
+            c.ellipse(w * (0.3 if not flip else 0.7), y - 5, w * 0.22, 3,
+                      fill=SNOW)
+    img = c.finish()
+    return img.transpose(Image.FLIP_LEFT_RIGHT) if flip else img
+
+
+TEXTURES["fence"] = (1, 1, lambda: fence(256, 64))
+TEXTURES["sidefence"] = (1, 1, lambda: fence(64, 256, True))
+TEXTURES["sidefence-flip"] = (1, 1, lambda: fence(64, 256, True, True))
+
+
+@texture("fencegoal")
+def tex_fence_goal():
+    c = Canvas(256, 128)
+    c.rect(8, 20, 248, 120, fill=(255, 255, 255, 90), outline=INK, width=3)
+    for x in range(8, 249, 20):
+        c.line([(x, 20), (x, 120)], fill=(255, 255, 255, 200), width=1.5)
+    for y in range(20, 121, 20):
+        c.line([(8, y), (248, y)], fill=(255, 255, 255, 200), width=1.5)
+    for x in (8, 248):
+        c.rect(x - 7, 8, x + 7, 124, fill=RED, outline=INK, width=2.5,
+               radius=4)
+    c.rect(1, 8, 255, 22, fill=WHITE, outline=INK, width=2.5, radius=4)
+    return c.finish()
+
+
+@texture("pole")
+def tex_pole():
+    c = Canvas(32, 256)
+    c.rect(10, 8, 22, 252, fill=WHITE, outline=INK, width=2.5, radius=5)
+    for y in range(20, 250, 36):
+        c.polygon([(11, y), (21, y - 10), (21, y + 6), (11, y + 16)],
+                  fill=RED)
+    c.rect(10, 8, 22, 252, fill=None, outline=INK, width=2.5, radius=5)
+    c.circle(16, 10, 8, fill=GOLD, outline=INK, width=2)
+    return c.finish()
+
+
+@texture("check_point_flag")
+def tex_checkpoint():
+    c = Canvas(128, 128)
+    c.soft_shadow(40, 116, 22, 6)
+    art.flag(c, 40, 118, 110, GOLD)
+    art.snowflake(c, 64, 46, 9, colour=WHITE)
+    return c.finish()
+
+
+def start_pad(colour, txt):
+    c = Canvas(128, 128)
+    c.ellipse(64, 64, 58, 58, fill=mix(colour, WHITE, 0.55), outline=INK,
+              width=4)
+    c.ellipse(64, 64, 44, 44, fill=None, outline=WHITE, width=4)
+    title_text(c, 64, 64, txt, 34, colour=colour)
+    return c.finish()
+
+
+def end_flag(colour, txt):
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 112, 44, 9)
+    c.ellipse(64, 108, 44, 12, fill=mix(colour, WHITE, 0.6), outline=INK,
+              width=3)
+    art.flag(c, 40, 110, 100, colour)
+    title_text(c, 88, 96, txt, 22, colour=WHITE)
+    return c.finish()
+
+
+TEXTURES["startp1"] = (1, 1, lambda: start_pad(RED, "P1"))
+TEXTURES["startp2"] = (1, 1, lambda: start_pad(GREEN, "P2"))
+TEXTURES["endp1"] = (1, 1, lambda: end_flag(RED, "P1"))
+TEXTURES["endp2"] = (1, 1, lambda: end_flag(GREEN, "P2"))
+
+
+@texture("FinishingLine")
+def tex_finish():
+    c = Canvas(256, 64)
+    sq = 16
+    for y in range(0, 64, sq):
+        for x in range(0, 256, sq):
+            dark = ((x + y) // sq) % 2
+            c.rect(x, y, x + sq, y + sq, fill=INK if dark else WHITE)
+    c.rect(1, 1, 255, 63, fill=None, outline=INK, width=2)
+    return c.finish()
+
+
+@texture("Base")
+def tex_igloo():
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 110, 58, 10)
+    c.ellipse(64, 108, 58, 68, fill=SNOW, outline=INK, width=4)
+    c.rect(0, 108, 128, 128, fill=(0, 0, 0, 0))
+    img = c.finish()
+    c = Canvas(128, 128)
+    c.paste(img, 0, 0)
+    for y in (62, 84):
+        c.line([(14, y), (114, y)], fill=SNOW_SHADE, width=2.5)
+    c.ellipse(64, 108, 20, 26, fill=(70, 90, 130), outline=INK, width=3)
+    c.rect(4, 106, 124, 112, fill=SNOW_SHADE, outline=INK, width=2.5,
+           radius=3)
+    return c.finish()
+
+
+def snowman_tex(angry=True, hat=INK, scarf=RED, arms_up=False, size=128):
+    c = Canvas(size, size)
+    c.soft_shadow(size / 2, size * 0.9, size * 0.3, size * 0.06)
+    scenes.snowman(c, size / 2, size * 0.5, size * 0.9, angry, hat, scarf)
+    if arms_up:
+        art.snowball(c, size * 0.86, size * 0.3, size * 0.08, outline=2)
+    return c.finish()
+
+
+TEXTURES["Enemy"] = (1, 1, lambda: snowman_tex())
+TEXTURES["Enemy2"] = (1, 1, lambda: snowman_tex(True, (90, 70, 150), BLUE))
+TEXTURES["RangedEnemy"] = (1, 1, lambda: snowman_tex(True, RED_DARK, GOLD,
+                                                     True))
+
+
+@texture("MOUSE")
+def tex_field_mouse():
+    c = Canvas(64, 64)
+    c.line([(14, 44), (6, 36), (10, 26)], fill=PINK, width=2.5)
+    c.ellipse(32, 42, 18, 13, fill=STONE, outline=INK, width=2.5)
+    c.circle(44, 28, 10, fill=STONE, outline=INK, width=2.5)
+    c.circle(40, 18, 6, fill=PINK, outline=INK, width=2)
+    c.circle(52, 20, 6, fill=PINK, outline=INK, width=2)
+    c.circle(47, 28, 2, fill=INK)
+    c.circle(53, 33, 2.4, fill=PINK)
+    return c.finish()
+
+
+@texture("mouse")
+def tex_cursor():
+    c = Canvas(64, 64)
+    pts = [(6, 4), (6, 50), (18, 40), (27, 60), (36, 56), (27, 36), (44, 36)]
+    c.polygon([(x + 2, y + 3) for x, y in pts], fill=(43, 52, 84, 90))
+    c.polygon(pts, fill=SNOW, outline=INK, width=3.5)
+    c.polygon([(10, 12), (10, 30), (20, 22)], fill=ICE)
+    return c.finish()
+
+
+@texture("bubble")
+def tex_bubble():
+    c = Canvas(128, 128)
+    c.circle(64, 64, 58, fill=(200, 235, 255, 90), outline=(120, 180, 230),
+             width=4)
+    c.arc(64, 64, 44, 200, 250, fill=WHITE, width=6)
+    return c.finish()
+
+
+@texture("EmitterCircle")
+def tex_emitter_circle():
+    c = Canvas(128, 128)
+    for k in range(16):
+        a0 = k * 22.5
+        c.arc(64, 64, 56, a0, a0 + 12, fill=GOLD_DARK, width=4)
+    art.snowflake(c, 64, 64, 26, colour=ICE_DEEP, width=4)
+    return c.finish()
+
+
+@texture("SpawnIndicator")
+def tex_spawn_indicator():
+    # Drawn light so that the level's white / red tint shows through.
+    c = Canvas(128, 128)
+    c.line([(64, 70), (64, 124)], fill=(200, 200, 210), width=6)
+    c.polygon([(64, 6), (122, 104), (6, 104)], fill=(250, 250, 250),
+              outline=INK, width=5)
+    c.polygon([(64, 26), (104, 94), (24, 94)], fill=None,
+              outline=(190, 190, 200), width=3)
+    c.rect(58, 40, 70, 74, fill=INK, radius=5)
+    c.circle(64, 86, 6.5, fill=INK)
+    return c.finish()
+
+
+@texture("directIndicator")
+def tex_direct_indicator():
+    c = Canvas(128, 128)
+    pts = [(10, 48), (70, 48), (70, 22), (120, 64), (70, 106), (70, 80),
+           (10, 80)]
+    c.polygon(pts, fill=(255, 230, 120, 230), outline=INK, width=4)
+    c.polygon([(18, 54), (76, 54), (76, 38), (104, 62), (18, 62)],
+              fill=(255, 250, 210))
+    c.polygon(pts, fill=None, outline=INK, width=4)
+    return c.finish()
+
+
+@texture("GridLocation")
+def tex_grid_cell():
+    c = Canvas(128, 128)
+    c.rect(6, 6, 122, 122, fill=mix(ICE, WHITE, 0.3), outline=INK, width=4,
+           radius=14)
+    c.rect(18, 18, 110, 110, fill=None, outline=(255, 255, 255), width=3,
+           radius=10)
+    art.snowflake(c, 64, 64, 16, colour=(170, 210, 240), width=3)
+    return c.finish()
+
+
+@texture("BT")
+def tex_bumper():
+    c = Canvas(128, 128)
+    c.circle(64, 64, 58, fill=PINK, outline=INK, width=4)
+    c.circle(64, 64, 40, fill=WHITE, outline=INK, width=3)
+    c.circle(64, 64, 22, fill=PINK, outline=INK, width=3)
+    c.arc(64, 64, 50, 200, 250, fill=WHITE, width=5)
+    return c.finish()
+
+
+@texture("ball", 1, 6)
+def tex_ball():
+    cells = []
+    for k in range(6):
+        c = Canvas(128, 128)
+        scenes.ball(c, 64, 64, 58, k)
+        cells.append(c.finish())
+    return sheet(cells, 6, 128, 128)
+
+
+@texture("puck_1")
+def tex_puck():
+    c = Canvas(64, 64)
+    c.ellipse(32, 38, 26, 14, fill=(40, 44, 60), outline=INK, width=2)
+    c.rect(6, 26, 58, 38, fill=(40, 44, 60))
+    c.ellipse(32, 26, 26, 14, fill=(80, 88, 110), outline=INK, width=2)
+    c.arc(32, 26, 18, 200, 260, fill=(140, 150, 170), width=2)
+    return c.finish()
+
+
+@texture("ball_ring_empty")
+def tex_ring():
+    c = Canvas(256, 256)
+    c.circle(128, 128, 118, fill=None, outline=INK, width=8)
+    c.circle(128, 128, 116, fill=None, outline=ICE, width=5)
+    c.circle(128, 128, 100, fill=None, outline=(255, 255, 255, 160), width=3)
+    return c.finish()
+
+
+@texture("boxing_ring(big)")
+def tex_boxing_ring():
+    c = Canvas(512, 512)
+    c.rect(24, 24, 488, 488, fill=mix(ICE, WHITE, 0.4), outline=INK, width=6,
+           radius=20)
+    for inset, col in ((40, RED), (56, WHITE), (72, BLUE)):
+        c.rect(inset, inset, 512 - inset, 512 - inset, fill=None, outline=col,
+               width=6, radius=14)
+    for x, y in ((40, 40), (472, 40), (40, 472), (472, 472)):
+        c.circle(x, y, 18, fill=GOLD, outline=INK, width=4)
+    art.snowflake(c, 256, 256, 60, colour=(200, 225, 245), width=8)
+    return c.finish()
+
+
+@texture("grasspatch2")
+def tex_grass_patch():
+    c = Canvas(128, 64)
+    c.ellipse(64, 44, 58, 16, fill=SNOW_SHADE)
+    for k in range(11):
+        x = 14 + k * 10
+        hgt = 20 + (k * 7) % 16
+        c.polygon([(x - 5, 46), (x + (k % 3 - 1) * 4, 46 - hgt), (x + 5, 46)],
+                  fill=GREEN if k % 2 else GREEN_DARK, outline=INK, width=1.5)
+    c.ellipse(64, 50, 56, 10, fill=SNOW)
+    return c.finish()
+
+
+@texture("grass_2")
+def tex_grass_tile():
+    c = Canvas(128, 128, bg=mix(GREEN, WHITE, 0.35) + (255,))
+    rng = art.rng_for("grass_2")
+    for _ in range(60):
+        x, y = rng.uniform(0, 128), rng.uniform(0, 128)
+        c.line([(x, y), (x + rng.uniform(-2, 2), y - 6)], fill=GREEN_DARK,
+               width=1.5)
+    for _ in range(10):
+        c.circle(rng.uniform(0, 128), rng.uniform(0, 128), rng.uniform(3, 7),
+                 fill=(255, 255, 255, 200))
+    return c.finish()
+
+
+@texture("frogger")
+def tex_frog():
+    c = Canvas(128, 128)
+    fg = mix(GREEN, YELLOW, 0.2)
+    c.ellipse(64, 80, 44, 32, fill=fg, outline=INK, width=4)
+    for s in (-1, 1):
+        c.circle(64 + s * 22, 46, 16, fill=fg, outline=INK, width=4)
+        c.circle(64 + s * 22, 46, 8, fill=WHITE)
+        c.circle(64 + s * 22, 48, 4.5, fill=INK)
+    c.arc(64, 78, 20, 20, 160, fill=INK, width=3)
+    c.rect(32, 86, 96, 94, fill=RED, outline=INK, width=2, radius=3)
+    c.polygon([(44, 30), (64, 6), (84, 30)], fill=RED, outline=INK, width=3)
+    c.circle(64, 6, 6, fill=WHITE, outline=INK, width=2)
+    return c.finish()
+
+
+@texture("invisible")
+def tex_invisible():
+    return plain(16, 16, (0, 0, 0, 0))
+
+
+TEXTURES["black"] = (1, 1, lambda: plain(16, 16, (0, 0, 0, 255)))
+TEXTURES["white_space"] = (1, 1, lambda: plain(16, 16, (255, 255, 255, 255)))
+TEXTURES["screen"] = (1, 1, lambda: plain(16, 16, (255, 255, 255, 0)))
+TEXTURES["button"] = (1, 1, lambda: plain(16, 16, (255, 255, 255, 0)))
+
+
+@texture("greyscale")
+def tex_grey():
+    c = Canvas(64, 64)
+    c.rect(2, 2, 62, 62, fill=(60, 66, 90, 150), radius=8)
+    return c.finish()
+
+
+@texture("yellow")
+def tex_yellow():
+    c = Canvas(256, 98)
+    c.rect(4, 6, 252, 92, fill=YELLOW, outline=INK, width=4, radius=24)
+    c.rect(16, 14, 240, 30, fill=(255, 240, 170), radius=8)
+    return c.finish()
+
+
+@texture("frame_set")
+def tex_highlight_frame():
+    c = Canvas(256, 256)
+    c.rect(8, 8, 248, 248, fill=None, outline=INK, width=18, radius=30)
+    c.rect(8, 8, 248, 248, fill=None, outline=GOLD, width=12, radius=30)
+    c.rect(22, 22, 234, 234, fill=None, outline=(255, 245, 200), width=4,
+           radius=22)
+    for x, y in ((14, 14), (242, 14), (14, 242), (242, 242)):
+        art.snowflake(c, x, y, 14, colour=WHITE, width=4)
+    return c.finish()
+
+
+def message_box(w, h, fill=(255, 255, 255, 230)):
+    c = Canvas(w, h)
+    panel(c, 8, 10, w - 8, h - 10, fill=fill, radius=h * 0.3)
+    return c.finish()
+
+
+TEXTURES["MessageBox"] = (1, 1, lambda: message_box(512, 128))
+TEXTURES["MessageBoxcrown2"] = (1, 1, lambda: message_box(512, 128,
+                                                          (255, 246, 214, 235)))
+
+
+@texture("OverallScore")
+def tex_overall_score():
+    c = Canvas(512, 128)
+    panel(c, 8, 10, 504, 118, fill=(248, 252, 255, 235), radius=36)
+    art.crown(c, 60, 64, 64)
+    art.crown(c, 452, 64, 64)
+    return c.finish()
+
+
+def score_plate(txt, colour):
+    c = Canvas(128, 64)
+    c.rect(4, 6, 124, 58, fill=mix(colour, WHITE, 0.2), outline=INK, width=3,
+           radius=14)
+    title_text(c, 64, 32, txt, 30)
+    return c.finish()
+
+
+TEXTURES["ScoreP1"] = (1, 1, lambda: score_plate("P1", RED))
+TEXTURES["ScoreP2"] = (1, 1, lambda: score_plate("P2", GREEN))
+
+
+@texture("TimerCount")
+def tex_timer():
+    c = Canvas(128, 64)
+    c.rect(4, 6, 124, 58, fill=ICE, outline=INK, width=3, radius=14)
+    c.circle(32, 32, 18, fill=WHITE, outline=INK, width=3)
+    c.line([(32, 32), (32, 20)], fill=INK, width=3)
+    c.line([(32, 32), (41, 36)], fill=INK, width=3)
+    c.text(84, 33, "0:60", 22, fill=INK)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Words and digits
+
+
+def digit(ch):
+    c = Canvas(128, 128)
+    title_text(c, 64, 66, ch, 112, colour=WHITE)
+    return c.finish()
+
+
+for n in range(6):
+    TEXTURES["number%d" % n] = (1, 1, (lambda k: lambda: digit(str(k)))(n))
+
+
+@texture("colon")
+def tex_colon():
+    c = Canvas(64, 128)
+    for y in (44, 88):
+        c.circle(32, y, 12, fill=WHITE, outline=INK, width=5)
+    return c.finish()
+
+
+
+TEXTURES["slash"] = (1, 1, lambda: label("/", 64, 128, size=96))
+TEXTURES["round"] = (1, 1, lambda: label("Round", 192, 128, GOLD, 56))
+
+for n in (1, 2, 3):
+    TEXTURES["plus%d" % n] = (1, 1, (lambda k: lambda: label(
+        "+%d" % k, 128, 128, GOLD, 76))(n))
+
+TEXTURES["Ready"] = (1, 1, lambda: label("Ready", 384, 256, ORANGE, 130))
+TEXTURES["Set"] = (1, 1, lambda: label("Set", 384, 256, YELLOW, 150))
+TEXTURES["Go"] = (1, 1, lambda: label("Go!", 384, 256, GREEN, 170))
+
+
+@texture("EndMessage")
+def tex_end_message():
+    c = Canvas(256, 256)
+    c.circle(128, 128, 118, fill=(255, 255, 255, 220), outline=INK, width=6)
+    c.circle(128, 128, 104, fill=None, outline=RED, width=5)
+    title_text(c, 128, 100, "Time's", 56, colour=RED)
+    title_text(c, 128, 160, "up!", 64, colour=RED)
+    return c.finish()
+
+
+def win_banner(player, colour):
+    w, h = 1024, 512
+    c = Canvas(w, h, ss=2)
+    c.polygon([(40, 190), (160, 190), (130, 260), (160, 330), (40, 330)],
+              fill=mix(colour, INK, 0.3), outline=INK, width=6)
+    c.polygon([(984, 190), (864, 190), (894, 260), (864, 330), (984, 330)],
+              fill=mix(colour, INK, 0.3), outline=INK, width=6)
+    c.rect(110, 150, 914, 380, fill=colour, outline=INK, width=8, radius=40)
+    c.rect(130, 166, 894, 196, fill=mix(colour, WHITE, 0.35), radius=14)
+    art.crown(c, 512, 96, 170)
+    title_text(c, 512, 268, "Player %d wins!" % player, 104, colour=WHITE,
+               max_w=760)
+    rng = art.rng_for("win%d" % player)
+    for _ in range(40):
+        x, y = rng.uniform(20, 1004), rng.uniform(390, 500)
+        col = rng.choice([RED, GREEN, GOLD, BLUE, PINK, WHITE])
+        c.rect(x, y, x + 14, y + 8, fill=col, radius=2)
+    for _ in range(14):
+        art.snowflake(c, rng.uniform(20, 1004), rng.uniform(10, 140),
+                      rng.uniform(8, 16), colour=WHITE)
+    return c.finish()
+
+
+TEXTURES["Player1Win"] = (1, 1, lambda: win_banner(1, RED))
+TEXTURES["Player2Win"] = (1, 1, lambda: win_banner(2, GREEN))
+
+
+def word_button(txt, colour=ICE):
+    c = Canvas(256, 128)
+    c.rect(10, 30, 246, 98, fill=colour, outline=INK, width=5, radius=30)
+    c.fit_text(128, 64, txt, 44, 200, fill=INK)
+    return c.finish()
+
+
+TEXTURES["Start"] = (1, 1, lambda: word_button("Start", GOLD))
+TEXTURES["Resume"] = (1, 1, lambda: word_button("Resume"))
+TEXTURES["Quit"] = (1, 1, lambda: word_button("Quit", mix(RED, WHITE, 0.5)))
+TEXTURES["No"] = (1, 1, lambda: word_button("No"))
+TEXTURES["Credits"] = (1, 1, lambda: word_button("Credits"))
+
+
+def name_banner(txt, colour):
+    c = Canvas(512, 128)
+    c.polygon([(8, 40), (60, 40), (48, 72), (60, 104), (8, 104)],
+              fill=mix(colour, INK, 0.3), outline=INK, width=4)
+    c.polygon([(504, 40), (452, 40), (464, 72), (452, 104), (504, 104)],
+              fill=mix(colour, INK, 0.3), outline=INK, width=4)
+    c.rect(40, 22, 472, 100, fill=colour, outline=INK, width=5, radius=18)
+    title_text(c, 256, 61, txt, 54, colour=WHITE, max_w=400)
+    return c.finish()
+
+
+for name, col in (("snow dodge", BLUE), ("bouncy field", GREEN),
+                  ("snow race", TEAL), ("garden race", mix(GREEN, YELLOW, 0.4)),
+                  ("sercet garden", PURPLE)):
+    TEXTURES[name] = (1, 1, (lambda t, k: lambda: name_banner(t, k))(
+        name.title().replace("Sercet", "Secret"), col))
+
+
+# ---------------------------------------------------------------------------
+# Board (round sequencing) and podium
+
+POOL_COLOURS = [TEAL, GOLD, BLUE, GREEN, PINK, ORANGE]
+
+
+def icon(scene, colour, w=256):
+    c = Canvas(w, w)
+    c.rect(6, 6, w - 6, w - 6, fill=mix(colour, WHITE, 0.55), outline=INK,
+           width=w * 0.025, radius=w * 0.12)
+    scenes.SCENES[scene](c, w * 0.08, w * 0.08, w * 0.84, w * 0.84)
+    return c.finish()
+
+
+@texture("level_0")
+def tex_card_back():
+    w = 256
+    c = Canvas(w, w)
+    c.rect(6, 6, w - 6, w - 6, fill=BLUE, outline=INK, width=6, radius=30)
+    c.rect(20, 20, w - 20, w - 20, fill=None, outline=WHITE, width=4,
+           radius=22)
+    for k in range(4):
+        for j in range(4):
+            art.snowflake(c, 50 + k * 52, 50 + j * 52, 12,
+                          colour=(255, 255, 255, 120), width=3)
+    c.circle(128, 128, 46, fill=WHITE, outline=INK, width=5)
+    title_text(c, 128, 130, "?", 70, colour=GOLD)
+    return c.finish()
+
+
+for i, (lid, title, tut, scene) in enumerate(scenes.POOL):
+    TEXTURES["level_%d" % (i + 1)] = (1, 1, (lambda s, k: lambda: icon(s, k))(
+        scene, POOL_COLOURS[i]))
+
+
+def mini_card(scene, colour, title):
+    c = Canvas(256, 256)
+    c.paste(icon(scene, colour, 256), 0, 0)
+    c.rect(10, 190, 246, 244, fill=(255, 255, 255, 235), outline=INK,
+           width=4, radius=14)
+    c.fit_text(128, 217, title, 30, 220, fill=INK)
+    return c.finish()
+
+
+for i, (lid, title, tut, scene) in enumerate(scenes.POOL):
+    TEXTURES["Mini%d" % (i + 1)] = (1, 1, (lambda s, k, t: lambda: mini_card(
+        s, k, t))(scene, POOL_COLOURS[i], title))
+
+
+@texture("levelPreview", 3, 6)
+def tex_level_preview():
+    # Cells 12..17 show the minigame of that level id; the rest stay empty.
+    cells = [None] * 12 + [icon(p[3], POOL_COLOURS[i])
+                           for i, p in enumerate(scenes.POOL)]
+    return sheet(cells, 6, 256, 256)
+
+
+@texture("level_name", 3, 6)
+def tex_level_name():
+    cells = [None] * 12
+    for i, p in enumerate(scenes.POOL):
+        c = Canvas(256, 64)
+        c.rect(4, 6, 252, 58, fill=mix(POOL_COLOURS[i], WHITE, 0.2),
+               outline=INK, width=3, radius=16)
+        title_text(c, 128, 32, p[1], 34, max_w=224)
+        cells.append(c.finish())
+    return sheet(cells, 6, 256, 64)
+
+
+@texture("levelselection")
+def tex_board():
+    w, h = 1024, 576
+    c = backdrop(w, h, "levelselection", trees=5)
+    # The shuffle window sits at world (-9, 0): about the left 45 % of the
+    # view, centred a fifth of the way across.
+    cx, cy, r = w * 0.29, h * 0.5, h * 0.36
+    c.circle(cx, cy, r * 1.16, fill=(255, 255, 255, 200), outline=INK,
+             width=6)
+    c.circle(cx, cy, r * 1.02, fill=None, outline=GOLD, width=8)
+    for k in range(12):
+        a = math.radians(k * 30 + 15)
+        art.snowflake(c, cx + r * 1.09 * math.cos(a), cy + r * 1.09 *
+                      math.sin(a), 7, colour=ICE_DEEP, width=2)
+    panel(c, w * 0.56, h * 0.12, w * 0.96, h * 0.88)
+    title_text(c, w * 0.76, h * 0.22, "Next up...", 46, colour=GOLD)
+    return c.finish()
+
+
+@texture("playedMark")
+def tex_played_mark():
+    c = Canvas(128, 128)
+    c.circle(64, 64, 56, fill=(255, 255, 255, 220), outline=INK, width=5)
+    c.line([(36, 66), (56, 86), (94, 42)], fill=GREEN_DARK, width=14)
+    return c.finish()
+
+
+@texture("stand")
+def tex_podium():
+    # 24 x 20 world units centred at (0, 2): the winner stands at
+    # (0.7, -1.7), second at (-3.5, 0.2), the log at (4.9, 0.7).
+    w, h = 512, 428
+    ux, uy = w / 24.0, h / 20.0
+
+    def X(x):
+        return (x + 12) * ux
+
+    def Y(y):
+        return (y - 2 + 10) * uy
+    c = Canvas(w, h)
+    c.ellipse(X(0.7), Y(6.2), 10.5 * ux, 2.2 * uy, fill=SNOW_SHADE,
+              outline=INK, width=3)
+    steps = [(-3.5, 1.8, SNOW_SHADE, "2"), (4.9, 2.2, SNOW_SHADE, "3"),
+             (0.7, -0.1, GOLD, "1")]
+    for x, top, colour, txt in steps:
+        half = 2.3
+        c.rect(X(x - half), Y(top), X(x + half), Y(6.0),
+               fill=mix(colour, WHITE, 0.35), outline=INK, width=4, radius=8)
+        c.rect(X(x - half) + 6, Y(top) + 4, X(x + half) - 6, Y(top) + 16,
+               fill=WHITE, radius=5)
+        title_text(c, X(x), (Y(top) + Y(6.0)) / 2 + 6, txt, 50,
+                   colour=GOLD if txt == "1" else WHITE)
+    return c.finish()
+
+
+@texture("absentLog")
+def tex_log():
+    c = Canvas(256, 186)
+    c.soft_shadow(128, 160, 110, 14)
+    c.rect(22, 70, 226, 150, fill=WOOD, outline=INK, width=5, radius=36)
+    c.ellipse(226, 110, 26, 40, fill=(222, 180, 120), outline=INK, width=5)
+    c.circle(226, 110, 14, fill=None, outline=WOOD, width=3)
+    c.ellipse(110, 70, 80, 14, fill=SNOW)
+    for x in (70, 120, 170):
+        c.line([(x, 96), (x + 24, 96)], fill=WOOD_DARK, width=3)
+    c.text(118, 124, "zzz", 26, fill=INK)
+    return c.finish()
+
+
+@texture("podiumBackdrop")
+def tex_podium_backdrop():
+    w, h = 1024, 576
+    c = backdrop(w, h, "podium", trees=4, night=True)
+    rng = art.rng_for("garland")
+    for side in (0, 1):
+        for k in range(18):
+            t = k / 17
+            x = w * (0.02 + 0.44 * t) if side == 0 else w * (0.54 + 0.44 * t)
+            y = h * 0.1 + math.sin(t * math.pi) * h * 0.08
+            c.circle(x, y, 8, fill=rng.choice([RED, GREEN, GOLD, BLUE]),
+                     outline=INK, width=2)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Character selection
+
+
+def key_icon(txt):
+    cells = []
+    for pressed in (False, True):
+        c = Canvas(128, 128)
+        art.keycap(c, 64, 58, txt, 84 if len(txt) < 3 else 58,
+                   pressed=pressed, base=WHITE)
+        cells.append(c.finish())
+    return sheet(cells, 2, 128, 128)
+
+
+for alias, txt in (("keyA", "A"), ("keyD", "D"), ("keyLeft", "\u2190"),
+                   ("keyRight", "\u2192"), ("keySpace", "Space"),
+                   ("keyRCtrl", "Ctrl")):
+    TEXTURES[alias] = (1, 2, (lambda t: lambda: key_icon(t))(txt))
+
+
+@texture("snowAnim", 1, 6)
+def tex_snow_anim():
+    cells = []
+    for k in range(6):
+        c = Canvas(128, 128)
+        art.snowflake(c, 64, 64, 52, colour=WHITE, width=9, turn=k * 10)
+        art.snowflake(c, 64, 64, 52, colour=ICE_DEEP, width=5, turn=k * 10)
+        c.circle(64, 64, 10, fill=GOLD, outline=INK, width=3)
+        cells.append(c.finish())
+    return sheet(cells, 6, 128, 128)
+
+
+@texture("readyMark")
+def tex_ready_mark():
+    c = Canvas(256, 256)
+    c.circle(128, 128, 116, fill=None, outline=GOLD, width=10)
+    c.circle(128, 128, 110, fill=None, outline=WHITE, width=3)
+    c.rect(48, 196, 208, 244, fill=GOLD, outline=INK, width=5, radius=20)
+    c.text(128, 220, "READY!", 32, fill=INK)
+    return c.finish()
+
+
+@texture("characterSelection")
+def tex_char_select():
+    w, h = 1024, 576
+    c = backdrop(w, h, "characterSelection", trees=6)
+    title_text(c, w / 2, h * 0.1, "Choose your bear!", 58, colour=GOLD)
+    for k, (colour, name, keys, ready) in enumerate(
+            ((RED, "Player 1", "A / D", "Space"),
+             (GREEN, "Player 2", "\u2190 / \u2192", "Ctrl"))):
+        x = w * (0.27 if k == 0 else 0.73)
+        c.ellipse(x, h * 0.72, 150, 34, fill=mix(colour, WHITE, 0.55),
+                  outline=INK, width=4)
+        c.ellipse(x, h * 0.72, 120, 24, fill=None, outline=WHITE, width=3)
+        c.rect(x - 120, h * 0.2, x + 120, h * 0.29, fill=colour, outline=INK,
+               width=4, radius=22)
+        c.text(x, h * 0.245, name, 34, fill=WHITE, stroke=2,
+               stroke_fill=INK)
+        c.text(x, h * 0.86, keys + " to choose,  " + ready + " when ready",
+               22, fill=INK, stroke=3, stroke_fill=WHITE)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Backdrops
+
+
+@texture("background")
+def tex_background():
+    return backdrop(1024, 576, "background").finish()
+
+
+@texture("Level1BG")
+def tex_level1():
+    return backdrop(1024, 576, "Level1BG", trees=9).finish()
+
+
+@texture("Level2BG")
+def tex_level2():
+    c = backdrop(1024, 576, "Level2BG", trees=4)
+    c.ellipse(512, 420, 380, 110, fill=mix(ICE, WHITE, 0.2), outline=INK,
+              width=4)
+    for k in range(5):
+        c.line([(300 + k * 90, 380 + (k % 2) * 30), (360 + k * 90, 410)],
+               fill=WHITE, width=4)
+    return c.finish()
+
+
+def floor_tiles(w, h, name, base, line, flakes=True):
+    c = Canvas(w, h, bg=base + (255,), ss=2)
+    step = 64
+    for x in range(0, w + 1, step):
+        c.line([(x, 0), (x, h)], fill=line, width=2)
+    for y in range(0, h + 1, step):
+        c.line([(0, y), (w, y)], fill=line, width=2)
+    if flakes:
+        rng = art.rng_for(name)
+        for _ in range(30):
+            art.snowflake(c, rng.uniform(0, w), rng.uniform(0, h),
+                          rng.uniform(5, 10), colour=(255, 255, 255, 150),
+                          width=2)
+    return c
+
+
+@texture("maze1")
+def tex_maze_floor():
+    return floor_tiles(1024, 576, "maze1", (226, 240, 232),
+                       (206, 226, 214)).finish()
+
+
+@texture("maze_bg2")
+def tex_maze_floor2():
+    c = floor_tiles(1024, 576, "maze_bg2", (232, 238, 250), (210, 220, 240))
+    c.rect(6, 6, 1018, 570, fill=None, outline=PINE, width=12, radius=18)
+    return c.finish()
+
+
+@texture("ball_grass")
+def tex_ball_field():
+    w, h = 1024, 576
+    c = Canvas(w, h, bg=(214, 240, 220, 255), ss=2)
+    for k in range(8):
+        if k % 2:
+            c.rect(k * w / 8, 0, (k + 1) * w / 8, h, fill=(200, 232, 208))
+    c.line([(w / 2, 20), (w / 2, h - 20)], fill=WHITE, width=6)
+    c.circle(w / 2, h / 2, 80, fill=None, outline=WHITE, width=6)
+    c.circle(w / 2, h / 2, 10, fill=WHITE)
+    rng = art.rng_for("ball_grass")
+    scenes.falling_snow(c, rng, 40)
+    return c.finish()
+
+
+@texture("ball_borders")
+def tex_ball_borders():
+    w, h = 1024, 576
+    c = Canvas(w, h, ss=2)
+    c.rect(8, 8, w - 8, h - 8, fill=None, outline=INK, width=26, radius=30)
+    c.rect(8, 8, w - 8, h - 8, fill=None, outline=SNOW, width=18, radius=30)
+    for x in range(60, w, 90):
+        c.circle(x, 12, 6, fill=GOLD)
+        c.circle(x, h - 12, 6, fill=GOLD)
+    return c.finish()
+
+
+@texture("minion_rush_3")
+def tex_scroller():
+    # Tiles top to bottom, so the level can wrap it while it scrolls.
+    w, h = 512, 512
+    c = Canvas(w, h, bg=(238, 246, 253, 255), ss=2)
+    for lx in (0.22, 0.39, 0.5, 0.61, 0.78):
+        c.rect(w * lx - 3, 0, w * lx + 3, h, fill=(214, 230, 246))
+    rng = art.rng_for("minion_rush_3")
+    for _ in range(26):
+        x, y = rng.uniform(0, w), rng.uniform(0, h)
+        r = rng.uniform(2, 5)
+        for dy in (-h, 0, h):
+            c.circle(x, y + dy, r, fill=(205, 222, 240))
+    for y in (h * 0.25, h * 0.75):
+        for side in (0.06, 0.94):
+            for dy in (-h, 0, h):
+                art.pine_tree(c, w * side, y + dy + 40, 90)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Goals
+
+
+def goal(points, colour):
+    c = Canvas(128, 128)
+    c.rect(6, 6, 122, 122, fill=mix(colour, WHITE, 0.2), outline=INK,
+           width=5, radius=18)
+    c.rect(18, 18, 110, 110, fill=None, outline=WHITE, width=4, radius=12)
+    for k in range(points):
+        art.snowflake(c, 64 + (k - (points - 1) / 2) * 26, 100, 8,
+                      colour=WHITE, width=2.5)
+    title_text(c, 64, 56, str(points), 64, colour=WHITE)
+    return c.finish()
+
+
+for pts in (1, 2, 3):
+    TEXTURES["Goal%d_1" % pts] = (1, 1, (lambda p: lambda: goal(p, RED))(pts))
+    TEXTURES["Goal%d_2" % pts] = (1, 1, (lambda p: lambda: goal(p, GREEN))(
+        pts))
+
+
+# ---------------------------------------------------------------------------
+# Particle sheet: 4 x 4 soft shapes, counted row-major from the top-left.
+
+PARTICLE_CELLS = ["glow", "flake", "star", "paw", "ring", "dot", "heart",
+                  "spark", "coin_glint", "puff", "confetti", "square",
+                  "streak", "crown", "diamond", "blank"]
+
+
+@texture("particles", 4, 4)
+def tex_particles():
+    from PIL import ImageFilter
+    cells = []
+    for kind in PARTICLE_CELLS:
+        c = Canvas(64, 64)
+        if kind == "glow":
+            layer = Image.new("RGBA", (256, 256), (0, 0, 0, 0))
+            c2 = Canvas(64, 64)
+            c2.circle(32, 32, 16, fill=WHITE)
+            g = c2.img.filter(ImageFilter.GaussianBlur(28))
+            c.img = Image.alpha_composite(layer, g)
+            c.d = None
+        elif kind == "flake":
+            art.snowflake(c, 32, 32, 26, colour=WHITE, width=4)
+        elif kind == "star":
+            pts = []
+            for k in range(10):
+                r = 28 if k % 2 == 0 else 11
+                a = math.radians(-90 + k * 36)
+                pts.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+            c.polygon(pts, fill=WHITE)
+        elif kind == "paw":
+            art.paw(c, 32, 34, 22, WHITE)
+        elif kind == "ring":
+            c.circle(32, 32, 24, fill=None, outline=WHITE, width=6)
+        elif kind == "dot":
+            c.circle(32, 32, 20, fill=WHITE)
+        elif kind == "heart":
+            scenes.heart(c, 32, 30, 22, WHITE)
+        elif kind == "spark":
+            c.polygon([(32, 2), (38, 26), (62, 32), (38, 38), (32, 62),
+                       (26, 38), (2, 32), (26, 26)], fill=WHITE)
+        elif kind == "coin_glint":
+            c.polygon([(32, 4), (36, 28), (60, 32), (36, 36), (32, 60),
+                       (28, 36), (4, 32), (28, 28)], fill=WHITE)
+            c.circle(32, 32, 8, fill=WHITE)
+        elif kind == "puff":
+            for dx, dy, r in ((-10, 4, 14), (10, 4, 14), (0, -8, 16)):
+                c.circle(32 + dx, 32 + dy, r, fill=(255, 255, 255, 200))
+        elif kind == "confetti":
+            c.rect(18, 26, 46, 38, fill=WHITE, radius=3)
+        elif kind == "square":
+            c.rect(14, 14, 50, 50, fill=WHITE, radius=8)
+        elif kind == "streak":
+            c.ellipse(32, 32, 6, 28, fill=WHITE)
+        elif kind == "crown":
+            art.crown(c, 32, 34, 50)
+            img = c.finish().convert("LA").convert("RGBA")
+            cells.append(whiten(img))
+            continue
+        elif kind == "diamond":
+            c.polygon([(32, 4), (54, 32), (32, 60), (10, 32)], fill=WHITE)
+        cells.append(c.finish())
+    return sheet(cells, 4, 64, 64)
+
+
+def whiten(img):
+    """Keep the shape, make every pixel white (particles are tinted)."""
+    px = img.load()
+    for y in range(img.height):
+        for x in range(img.width):
+            r, g, b, a = px[x, y]
+            lum = max(r, g, b)
+            px[x, y] = (255, 255, 255, int(a * (0.5 + 0.5 * lum / 255)))
+    return img
+
+
+# ---------------------------------------------------------------------------
+# Tutorials
+
+
+for alias in scenes.TUTORIALS:
+    TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(a))(alias))
+
+
+# ---------------------------------------------------------------------------
+# Menu screens (their aliases are the screen names in MenuPath.txt)
+
+
+@texture("LogoScreen")
+def tex_logo():
+    w, h = 1024, 342
+    c = Canvas(w, h, ss=2)
+    rng = art.rng_for("logo")
+    c.rect(8, 8, w - 8, h - 8, fill=(72, 104, 170), outline=INK, width=8,
+           radius=60)
+    for _ in range(40):
+        c.circle(rng.uniform(30, w - 30), rng.uniform(30, h - 30),
+                 rng.uniform(2, 5), fill=(255, 255, 255, 160))
+    for x, s in ((120, 1), (w - 120, -1)):
+        art.bear(c, x - 80, 90, 160, *(art.SKINS["redPlayer"] if s > 0
+                                       else art.SKINS["greenPlayer"]),
+                 facing=(s, 1), step=1)
+    title_text(c, w / 2, h * 0.45, "Pellmire", 150, colour=SNOW)
+    c.text(w / 2, h * 0.8, "a snowy party for two bears", 34, fill=GOLD,
+           stroke=3, stroke_fill=INK)
+    return c.finish()
+
+
+@texture("MainMenu")
+def tex_main_menu():
+    # Drawn over the whole view (42 x 24 units); the buttons step down from
+    # (-6, 2) to (0, 8), so the lower middle stays calm.
+    w, h = 1024, 586
+    c = backdrop(w, h, "MainMenu", trees=6)
+    title_text(c, w / 2, h * 0.17, "Pellmire", 132, colour=SNOW)
+    c.text(w / 2, h * 0.31, "Two bears. Three rounds. One crown.", 28,
+           fill=INK, stroke=3, stroke_fill=WHITE)
+    art.crown(c, w / 2 + 250, h * 0.08, 80, tilt=18)
+    for x, skin, face in ((w * 0.1, "pinkBear", (1, 1)),
+                          (w * 0.86, "greenBear", (-1, 1)),
+                          (w * 0.76, "yellowBear", (-1, 1)),
+                          (w * 0.2, "purpleBear", (1, 1))):
+        size = 150 if x in (w * 0.1, w * 0.86) else 120
+        c.soft_shadow(x, h * 0.9, size * 0.3, size * 0.07)
+        art.bear(c, x - size / 2, h * 0.9 - size * 0.92, size,
+                 *art.SKINS[skin], facing=face, step=1)
+    art.snowball(c, w * 0.3, h * 0.9, 14)
+    art.snowball(c, w * 0.68, h * 0.92, 12)
+    c.text(w * 0.5, h * 0.965, "\u2191 \u2193  choose    Enter  select", 20,
+           fill=INK, stroke=2, stroke_fill=WHITE)
+    return c.finish()
+
+
+@texture("CharSelectScreen")
+def tex_char_select_screen():
+    c = Canvas(256, 136)
+    title_text(c, 128, 68, "Choose!", 56, colour=GOLD)
+    return c.finish()
+
+
+@texture("PauseScreen")
+def tex_pause():
+    # Buttons sit at y -1 .. 5 of the 16 unit high screen.
+    w, h = 1024, 546
+    c = Canvas(w, h, ss=2)
+    panel(c, 30, 30, w - 30, h - 20, fill=(236, 246, 253, 245), radius=50)
+    title_text(c, w / 2, h * 0.16, "Paused", 92, colour=ICE_DEEP)
+    for x in (w * 0.16, w * 0.84):
+        art.snowflake(c, x, h * 0.16, 34, colour=ICE_DEEP, width=7)
+    return c.finish()
+
+
+@texture("CreditsScreen")
+def tex_credits():
+    w, h = 1024, 576
+    c = scenes.sky(w, h, (120, 150, 210), (200, 225, 248))
+    scenes.falling_snow(c, art.rng_for("credits"), 50)
+    panel(c, 40, 40, w - 40, h - 30)
+    title_text(c, w / 2, 100, "Credits", 76, colour=GOLD)
+    lines = [("Game design, code and bears", "the Pellmire team"),
+             ("Art, music and sounds", "made with our own little tools"),
+             ("Font", "DejaVu Sans"),
+             ("Thanks for playing!", "Press Esc or Enter to go back")]
+    y = 190
+    for head, body in lines:
+        c.text(w / 2, y, head, 30, fill=INK)
+        c.text(w / 2, y + 38, body, 26, fill=mix(INK, WHITE, 0.3),
+               path=art.FONT_REGULAR)
+        y += 88
+    for x, skin in ((120, "pinkBear"), (w - 120, "purpleBear")):
+        art.bear(c, x - 60, h - 190, 120, *art.SKINS[skin], facing=(0, 1))
+    return c.finish()
+
+
+@texture("ConfirmQuitScreen")
+def tex_confirm_quit():
+    # Buttons at (-4, 2) and (4, 2) of the 20 x 10 unit screen.
+    w, h = 1024, 512
+    c = Canvas(w, h, ss=2)
+    panel(c, 30, 30, w - 30, h - 24, fill=(248, 252, 255, 245), radius=60)
+    title_text(c, w / 2, h * 0.22, "Leave the game?", 76, colour=RED)
+    c.text(w / 2, h * 0.4, "The bears will miss you.", 30, fill=INK,
+           path=art.FONT_REGULAR)
+    return c.finish()
+
+
+@texture("HowToPlayScreen", 2, 4)
+def tex_how_to_play():
+    # Cells 0-5: the pool minigames by level id 12-17; cell 6: the page
+    # shown from the main menu.
+    cw, ch = 640, 384
+    cells = [scenes.make_tutorial(p[2], cw, ch) for p in scenes.POOL]
+    cells.append(how_to_play_overview(cw, ch))
+    cells.append(None)
+    return sheet(cells, 4, cw, ch)
+
+
+def how_to_play_overview(w, h):
+    c = scenes.sky(w, h, (170, 212, 242), (226, 242, 252))
+    scenes.falling_snow(c, art.rng_for("overview"), 20)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    title_text(c, w / 2, 0.13 * h, "How to play", 0.1 * h, colour=GOLD)
+    lines = ["Two bears, one keyboard, three rounds.",
+             "Each round is a minigame picked on the board.",
+             "Win a round to score; most rounds wins the podium!",
+             "A tutorial shows each minigame's rules first."]
+    y = 0.26 * h
+    for line in lines:
+        c.fit_text(w / 2, y, line, 0.045 * h, 0.9 * w, fill=INK,
+                   path=art.FONT_REGULAR)
+        y += 0.075 * h
+    for k, (label_, colour, keys) in enumerate(
+            (("Player 1", RED, scenes.MOVE_KEYS[0]),
+             ("Player 2", GREEN_DARK, scenes.MOVE_KEYS[1]))):
+        bx = 0.045 * w + k * 0.47 * w
+        y0, y1 = 0.6 * h, 0.86 * h
+        c.rect(bx, y0, bx + 0.44 * w, y1, fill=mix(colour, WHITE, 0.86),
+               outline=colour, width=0.004 * w, radius=0.03 * h)
+        c.text(bx + 0.02 * w, (y0 + y1) / 2, label_, 0.05 * h, fill=colour,
+               anchor="lm")
+        scenes.key_cluster(c, bx + 0.32 * w, (y0 + y1) / 2, keys, 0.06 * h)
+    c.text(w / 2, 0.93 * h, "Esc pauses    \u2022    Enter selects", 0.04 * h,
+           fill=mix(INK, WHITE, 0.25))
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
+# Menu buttons: 6 x 6 cells; a highlighted look sits 6 cells (one row)
+# below the normal one.
+
+BUTTON_CELLS = {12: "Resume", 15: "Full screen", 17: "No", 24: "Play",
+                25: "Credits", 26: "How to play", 27: "Quit", 29: "Yes, quit",
+                0: ""}
+
+
+def menu_button(txt, lit):
+    # The button object is 6 x 4 units but buttons stand 2 units apart, so
+    # the pill only fills the middle band of the cell.
+    w, h = 256, 168
+    c = Canvas(w, h)
+    y0, y1 = h * 0.29, h * 0.71
+    if lit:
+        c.rect(6, y0 - 8, w - 6, y1 + 8, fill=(255, 252, 228, 215),
+               radius=(y1 - y0) / 2 + 8)
+        c.rect(14, y0, w - 14, y1, fill=GOLD, outline=INK, width=5,
+               radius=(y1 - y0) / 2)
+        c.rect(30, y0 + 6, w - 30, y0 + 16, fill=(255, 244, 190),
+               radius=5)
+        for x in (30, w - 30):
+            art.snowflake(c, x, (y0 + y1) / 2, 9, colour=WHITE, width=3)
+        c.fit_text(w / 2, (y0 + y1) / 2 + 1, txt, 36, w - 90, fill=INK)
+    else:
+        c.rect(18, y0, w - 18, y1, fill=(232, 244, 252), outline=INK,
+               width=4, radius=(y1 - y0) / 2)
+        c.rect(34, y0 + 6, w - 34, y0 + 14, fill=WHITE, radius=4)
+        c.fit_text(w / 2, (y0 + y1) / 2 + 1, txt, 32, w - 70,
+                   fill=mix(INK, WHITE, 0.1))
+    return c.finish()
+
+
+@texture("MenuButtons", 6, 6)
+def tex_menu_buttons():
+    cells = [None] * 36
+    for base, txt in BUTTON_CELLS.items():
+        cells[base] = menu_button(txt, False)
+        cells[base + 6] = menu_button(txt, True)
+    return sheet(cells, 6, 256, 168)
+
+
+# ---------------------------------------------------------------------------
+
+
+def write_texture_list(aliases):
+    lines = ["<Textures>",
+             '  <TextureGroup1 PATH="%s" EXTENSION="%s">' % (LIST_PATH,
+                                                            LIST_EXTENSION)]
+    for alias in aliases:
+        rows, cols, _ = TEXTURES[alias]
+        lines.append('    <Texture NAME="%s" ROW="%d" COL="%d"/>' % (
+            alias, rows, cols))
+    lines += ["  </TextureGroup1>", "</Textures>", ""]
+    with open(os.path.join(ASSETS, "TexturePath.xml"), "w",
+              newline="\n") as f:
+        f.write("\n".join(lines))
+
+
+def main(argv):
+    only = set(argv[argv.index("--only") + 1:]) if "--only" in argv else None
+    os.makedirs(TEXTURE_DIR, exist_ok=True)
+    aliases = sorted(TEXTURES, key=str.lower)
+    for alias in aliases:
+        if only and alias not in only:
+            continue
+        rows, cols, draw = TEXTURES[alias]
+        img = draw()
+        if img.width % cols or img.height % rows:
+            raise SystemExit("%s: %dx%d does not split into %dx%d cells" % (
+                alias, img.width, img.height, rows, cols))
+        # Drop PIL's metadata chunks so the bytes depend only on the pixels.
+        img.save(os.path.join(TEXTURE_DIR, alias + LIST_EXTENSION),
+                 optimize=True)
+    write_texture_list(aliases)
+    if not only:
+        print("%d textures written to %s" % (len(aliases), TEXTURE_DIR))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
