@@ -1,0 +1,52 @@
+# Shared by the real-window tests: start the game under a virtual X server,
+# find its window and drive it with xdotool.
+
+# Re-runs the calling script under xvfb-run when there is no X display.
+ensure_display() {
+  if [ -z "${DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = offscreen ]; then
+    unset SDL_VIDEODRIVER
+    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+  fi
+}
+
+# start_game BINARY LOG: starts the game in the background; sets GAME_PID.
+start_game() {
+  SDL_AUDIODRIVER=dummy "$1" > "$2" 2>&1 &
+  GAME_PID=$!
+}
+
+# Waits for the game's window; sets WID or fails.
+wait_for_window() {
+  WID=""
+  for _ in $(seq 1 150); do
+    WID=$(xdotool search --name '^Pellmire$' 2>/dev/null | head -n 1) || true
+    [ -n "$WID" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || { echo "game exited before showing its window"; return 1; }
+    sleep 0.2
+  done
+  echo "no window titled Pellmire appeared"
+  return 1
+}
+
+# press KEY...: holds each key for a few frames so a polled snapshot sees it.
+press() {
+  xdotool keydown --window "$WID" "$@"
+  sleep 0.1
+  xdotool keyup --window "$WID" "$@"
+  sleep 0.1
+}
+
+# Waits up to SECONDS for the game to end; prints its exit code.
+wait_for_exit() {
+  local seconds=$1
+  for _ in $(seq 1 $((seconds * 10))); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      wait "$GAME_PID"
+      echo $?
+      return 0
+    fi
+    sleep 0.1
+  done
+  kill -9 "$GAME_PID" 2>/dev/null
+  echo timeout
+}
