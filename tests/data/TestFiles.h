@@ -1,0 +1,51 @@
+// Scratch files for data-file tests: each fixture gets its own folder under
+// the system temp folder, removed again afterwards, so Assets/ is never touched.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace TovaskEngine::testing_files {
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string leaf = "pellmire-";
+        if (info) leaf += std::string(info->test_suite_name()) + "-" + info->name();
+        for (char& c : leaf)
+            if (c == '/') c = '_';
+        folder = std::filesystem::temp_directory_path() / leaf;
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    // The folder with a trailing separator, as level prefixes are passed.
+    std::string Prefix() const { return folder.string() + "/"; }
+    std::string PathOf(const std::string& name) const { return (folder / name).string(); }
+
+    std::string Write(const std::string& name, const std::string& text) const {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::filesystem::path folder;
+};
+
+}  // namespace TovaskEngine::testing_files
