@@ -28,9 +28,9 @@ int EmitterKindFromName(const char* element);
 
 class Emitter {
 public:
-    Emitter();
-    Emitter(const Emitter& other);
-    Emitter& operator=(const Emitter& other) = default;
+    Emitter() = default;
+    Emitter(const Emitter&) = default;
+    Emitter& operator=(const Emitter&) = default;
     virtual ~Emitter() = default;
 
     virtual int Kind() const = 0;
@@ -80,6 +80,8 @@ public:
     std::vector<Particle> particles;
     Vec2 direction{1, 0};      // (cos rotation, sin rotation)
 
+    // Room made for particles when a live emitter is created, so that typical
+    // emitters never reallocate while they run.
     static constexpr std::size_t kReservedParticles = 500;
 };
 

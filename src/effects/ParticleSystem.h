@@ -2,8 +2,10 @@
 // one vertex buffer all particles are drawn from.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "effects/Emitter.h"
@@ -63,6 +65,18 @@ public:
     // Circle template names, then edge template names, each in name order.
     std::vector<std::string> TemplateNames() const;
 
+    // Copies every circle emitter whose name is not yet a template into a new
+    // template of that name (the editor's "save as template").
+    void SaveEmittersAsTemplates();
+    // Overwrites each circle template that has a circle emitter of its name
+    // with that emitter's settings (the editor's "Update template").
+    void UpdateTemplatesFromEmitters();
+
+    // Where Initialize learns the (rows, cols) of the particle sheet from its
+    // alias; without one the sheet is a single cell.
+    using SheetSizeSource = std::function<std::pair<int, int>(const std::string& alias)>;
+    void SetSheetSizeSource(SheetSizeSource source) { sheetSizeSource = std::move(source); }
+
     // Rebuilds the cell table for a sheet of `rows` × `cols` equal cells,
     // row-major from the top-left. Sizes below 1 count as 1.
     void BuildCells(int rows, int cols);
@@ -93,6 +107,7 @@ private:
     void BuildVertices();
     bool Upload();
     bool CreateBuffers();
+    void StoreTemplate(const SubEmitterCircle& emitter);
 
     std::vector<Emitter*> emitters;  // owned
     std::vector<Vec2> cells;
@@ -103,6 +118,9 @@ private:
     std::string textureAlias = kTextureAlias;
     int liveCount = 0;
     std::vector<ParticleVertex> vertices;
+    int writtenQuads = 0;  // quads written by the last build; the rest of `vertices` is zero
+    int gpuNonZero = 0;        // quads of the GPU buffer that may be non-zero
+    SheetSizeSource sheetSizeSource;
     bool withGpu = false;
     bool lastUploadOk = true;
     unsigned vertexArray = 0;
