@@ -64,6 +64,29 @@ def font(size, path=FONT_BOLD):
     return _font_cache[key]
 
 
+def _is_translucent(value):
+    return (isinstance(value, tuple) and len(value) == 4
+            and isinstance(value[3], int) and value[3] < 255)
+
+
+def blended(method):
+    """PIL replaces pixels when it draws on an RGBA image; draw translucent
+    colours on a layer of their own and blend that layer in instead."""
+    def wrapper(self, *args, **kw):
+        if not any(_is_translucent(v) for v in list(args) + list(kw.values())):
+            return method(self, *args, **kw)
+        saved = self.d
+        layer = Image.new("RGBA", self.img.size, (0, 0, 0, 0))
+        self.d = ImageDraw.Draw(layer)
+        try:
+            result = method(self, *args, **kw)
+        finally:
+            self.d = saved
+        self.img.alpha_composite(layer)
+        return result
+    return wrapper
+
+
 class Canvas:
     """An RGBA image drawn at `ss` times its size and shrunk by `finish`."""
 
@@ -78,6 +101,7 @@ class Canvas:
     def _w(self, width):
         return max(0, int(round(width * self.ss)))
 
+    @blended
     def ellipse(self, cx, cy, rx, ry, fill=None, outline=INK, width=0):
         s = self.ss
         box = [(cx - rx) * s, (cy - ry) * s, (cx + rx) * s, (cy + ry) * s]
@@ -87,6 +111,7 @@ class Canvas:
     def circle(self, cx, cy, r, fill=None, outline=INK, width=0):
         self.ellipse(cx, cy, r, r, fill, outline, width)
 
+    @blended
     def rect(self, x0, y0, x1, y1, fill=None, outline=INK, width=0, radius=0):
         s = self.ss
         box = [x0 * s, y0 * s, x1 * s, y1 * s]
@@ -98,6 +123,7 @@ class Canvas:
             self.d.rectangle(box, fill=fill, outline=outline if width else None,
                              width=self._w(width))
 
+    @blended
     def polygon(self, pts, fill=None, outline=INK, width=0):
         s = self.ss
         p = [(x * s, y * s) for x, y in pts]
@@ -110,6 +136,7 @@ class Canvas:
                 r = self._w(width) / 2
                 self.d.ellipse([x - r, y - r, x + r, y + r], fill=outline)
 
+    @blended
     def line(self, pts, fill=INK, width=1, round_caps=True):
         s = self.ss
         p = [(x * s, y * s) for x, y in pts]
@@ -119,11 +146,13 @@ class Canvas:
             for x, y in (p[0], p[-1]):
                 self.d.ellipse([x - r, y - r, x + r, y + r], fill=fill)
 
+    @blended
     def arc(self, cx, cy, r, start, end, fill=INK, width=1):
         s = self.ss
         self.d.arc([(cx - r) * s, (cy - r) * s, (cx + r) * s, (cy + r) * s],
                    start, end, fill=fill, width=self._w(width))
 
+    @blended
     def text(self, x, y, txt, size, fill=INK, stroke=0, stroke_fill=WHITE,
              anchor="mm", path=FONT_BOLD, spacing=0.25, align="center"):
         f = font(size * self.ss, path)
@@ -149,8 +178,9 @@ class Canvas:
     def paste(self, other, x, y):
         """Paste another finished image (final pixels) with its alpha."""
         img = other if isinstance(other, Image.Image) else other.finish()
-        big = img.resize((img.width * self.ss, img.height * self.ss),
-                         Image.LANCZOS)
+        big = img.convert("RGBa").resize((img.width * self.ss,
+                                          img.height * self.ss),
+                                         Image.LANCZOS).convert("RGBA")
         self.img.alpha_composite(big, (int(x * self.ss), int(y * self.ss)))
 
     def soft_shadow(self, cx, cy, rx, ry, strength=90):
@@ -164,7 +194,11 @@ class Canvas:
         self.img.alpha_composite(layer)
 
     def finish(self):
-        return self.img.resize((self.w, self.h), Image.LANCZOS)
+        # Shrink with premultiplied alpha so edges do not pick up the colour
+        # of fully transparent pixels.
+        small = self.img.convert("RGBa").resize((self.w, self.h),
+                                                Image.LANCZOS)
+        return small.convert("RGBA")
 
 
 def vertical_gradient(w, h, top, bottom):

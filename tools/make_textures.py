@@ -948,7 +948,7 @@ def key_icon(txt):
     cells = []
     for pressed in (False, True):
         c = Canvas(128, 128)
-        art.keycap(c, 64, 58, txt, 84 if len(txt) < 3 else 58,
+        art.keycap(c, 64, 58, txt, 84 if len(txt) < 3 else 50,
                    pressed=pressed, base=WHITE)
         cells.append(c.finish())
     return sheet(cells, 2, 128, 128)
