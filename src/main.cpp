@@ -6,6 +6,7 @@
 #include "engine/KeyboardState.h"
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
+#include "objects/GameObjectFactory.h"
 #include "platform/Input.h"
 #include "platform/Ticks.h"
 #include "platform/Window.h"
@@ -33,12 +34,19 @@ int main(int, char**) {
         return 1;
     }
 
+    // The factory comes after graphics and physics and before game logic,
+    // whose levels build their objects through it.
+    auto* factory = new GameObjectFactory();
+
     // The event registry outlives every system: destroying anything that
     // subscribed calls back into it.
     auto* messaging = new MessagingSystem();
 
     // Update order: window pump first, so every later system sees this frame's input.
     core->AddSystem(windows);
+    // Third, after graphics: objects destroyed during a frame are pooled
+    // before physics and game logic run the next one.
+    core->AddSystem(factory);
 
     core->InitializeSystems();
     windows->Show();
