@@ -7,9 +7,11 @@
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
 #include "objects/GameObjectFactory.h"
+#include "platform/AudioBackend.h"
 #include "platform/Input.h"
 #include "platform/Ticks.h"
 #include "platform/Window.h"
+#include "sound/Sound.h"
 
 using namespace TovaskEngine;
 
@@ -38,6 +40,13 @@ int main(int, char**) {
     // whose levels build their objects through it.
     auto* factory = new GameObjectFactory();
 
+    // Sound comes after the weapon system; it opens the audio device, or
+    // silent output when there is none. Losing and regaining the window's
+    // focus pauses and resumes every sound.
+    auto* sound = new Sound(platform::CreateMixerAudio());
+    windows->Hooks().pauseAllSounds = [] { if (Sound* s = Sound::Instance()) s->PauseAll(); };
+    windows->Hooks().resumeAllSounds = [] { if (Sound* s = Sound::Instance()) s->ResumeAll(); };
+
     // The event registry outlives every system: destroying anything that
     // subscribed calls back into it.
     auto* messaging = new MessagingSystem();
@@ -47,6 +56,9 @@ int main(int, char**) {
     // Third, after graphics: objects destroyed during a frame are pooled
     // before physics and game logic run the next one.
     core->AddSystem(factory);
+    // Fifth, after physics: follows the game's pause flag before game logic
+    // plays this frame's sounds.
+    core->AddSystem(sound);
 
     core->InitializeSystems();
     windows->Show();

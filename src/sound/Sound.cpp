@@ -1,0 +1,153 @@
+// Sound system: loading, playing by alias, pause and stop.
+#include "sound/Sound.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "engine/GamePaused.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+Sound* gSound = nullptr;
+
+constexpr int kChannelCount = 512;
+// Outputs older than 1.7.2 (0x00010702) are reported but still used.
+constexpr unsigned kRequiredVersion = 67330;
+
+// Effects that must stay audible while the game is paused: the start words
+// "Ready", "Set", "Go" count down during the pause, and the pause menu itself
+// makes this sound.
+constexpr std::array<std::string_view, 3> kInterfaceEffects = {"FXReadySetSound", "FXGoSound", "FXMenuMove"};
+
+bool IsInterfaceEffect(const std::string& alias) {
+    return std::find(kInterfaceEffects.begin(), kInterfaceEffects.end(), alias) != kInterfaceEffects.end();
+}
+
+// Success and a channel already gone pass silently; anything else is printed
+// and the caller carries on. `subject` names the file a failure concerns.
+void Report(int result, const std::string& subject = {}) {
+    if (result == platform::kAudioOk || result == platform::kAudioChannelStolen) return;
+    std::string about = subject.empty() ? "" : " \"" + subject + "\"";
+    std::printf("FMOD error! (%d) %s%s\n", result, platform::DescribeAudioResult(result), about.c_str());
+}
+
+}  // namespace
+
+Sound::Sound(std::unique_ptr<platform::AudioBackend> audio_, std::string soundListPath_, std::string mediaFolder_)
+    : soundListPath(std::move(soundListPath_)), mediaFolder(std::move(mediaFolder_)), audio(std::move(audio_)) {
+    if (!gSound) gSound = this;
+    else std::printf("Sound system already created\n");
+    Report(audio->Open(kChannelCount));
+    version = audio->Version();
+}
+
+Sound::~Sound() {
+    for (auto* sounds : {&effects, &music}) {
+        for (auto& [alias, entry] : *sounds) {
+            if (entry.sound) Report(audio->ReleaseSound(entry.sound));
+        }
+    }
+    Report(audio->Close());
+    audio.reset();
+    if (gSound == this) gSound = nullptr;
+}
+
+Sound* Sound::Instance() { return gSound; }
+
+void Sound::Initialize() {
+    if (version < kRequiredVersion) {
+        std::printf("Error! You are using an old version of FMOD %u. This program requires %u\n", version,
+                    kRequiredVersion);
+    }
+    lastResult = audio->GetDriverCount(driverCount);
+    Report(lastResult);
+    if (driverCount == 0) Report(audio->UseSilentOutput());
+
+    SoundList list = ReadSoundList(soundListPath);
+    musicList = std::move(list.music);
+    effectList = std::move(list.effects);
+    LoadSounds(musicList, true);
+    LoadSounds(effectList, false);
+}
+
+void Sound::LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic) {
+    auto& sounds = asMusic ? music : effects;
+    for (const SoundListEntry& item : list) {
+        std::string path = mediaFolder + item.file;
+        platform::AudioSoundId sound = 0;
+        Report(asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound), path);
+        // A later line for the same alias wins; the sound it replaces can never
+        // be played again, so it goes now.
+        auto previous = sounds.find(item.alias);
+        if (previous != sounds.end() && previous->second.sound) Report(audio->ReleaseSound(previous->second.sound));
+        sounds[item.alias] = SoundEntry{sound, 0};
+    }
+}
+
+void Sound::Update(float) {
+    audio->Update();
+    paused = GamePaused();
+    // One state change per channel: pausing the interface effects and resuming
+    // them straight after could drop a mix buffer of them.
+    ApplyPauseState(paused);
+}
+
+void Sound::PlayBG(const std::string& alias) { Play(music, alias, musicVolume); }
+void Sound::PlayFX(const std::string& alias) { Play(effects, alias, effectVolume); }
+
+void Sound::Play(std::map<std::string, SoundEntry>& sounds, const std::string& alias, float volume) {
+    auto found = sounds.find(alias);
+    if (found == sounds.end()) return;
+    platform::AudioChannelId channel = 0;
+    int result = audio->Play(found->second.sound, volume, channel);
+    Report(result);
+    // A failed start keeps the earlier channel reachable for pause and stop.
+    if (result == platform::kAudioOk) found->second.channel = channel;
+}
+
+bool Sound::StopAll() {
+    for (auto* sounds : {&music, &effects}) {
+        for (auto& [alias, entry] : *sounds) {
+            if (!entry.channel) continue;
+            int result = audio->Stop(entry.channel);
+            if (result != platform::kAudioOk && result != platform::kAudioChannelStolen) {
+                Report(result);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void Sound::PauseAll() {
+    paused = true;
+    ApplyPauseState();
+}
+
+void Sound::ResumeAll() {
+    paused = false;
+    ApplyPauseState();
+}
+
+bool Sound::ResumeFX(const std::string& alias) {
+    auto found = effects.find(alias);
+    if (found == effects.end()) return false;
+    if (found->second.channel) audio->SetPaused(found->second.channel, false);
+    return true;
+}
+
+void Sound::ApplyPauseState(bool keepInterfaceEffects) {
+    // A channel whose sound has ended refuses the change; that is expected.
+    for (auto& [alias, entry] : effects) {
+        if (entry.channel) audio->SetPaused(entry.channel, paused && !(keepInterfaceEffects && IsInterfaceEffect(alias)));
+    }
+    for (auto& [alias, entry] : music) {
+        if (entry.channel) audio->SetPaused(entry.channel, paused);
+    }
+}
+
+}  // namespace TovaskEngine

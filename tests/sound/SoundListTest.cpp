@@ -1,0 +1,97 @@
+// Reading the sound list: which lines become music or effects, and the exact
+// console line each one produces.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "sound/SoundList.h"
+#include "sound/SoundTestFiles.h"
+
+using namespace TovaskEngine;
+
+namespace {
+
+struct LineCase {
+    std::string line;
+    std::string music;    // "alias|file" when the line becomes music
+    std::string effect;   // "alias|file" when the line becomes an effect
+    std::string out;      // expected standard output
+    std::string err;      // expected standard error
+};
+
+std::string Joined(const std::vector<SoundListEntry>& entries) {
+    std::string text;
+    for (const SoundListEntry& e : entries) text += (text.empty() ? "" : ";") + e.alias + "|" + e.file;
+    return text;
+}
+
+const std::string kBadName = "SOUND : I beg you to enter a correct filename with file extension for ";
+
+TEST(SoundList, EachLineIsSortedAndReported) {
+    const std::vector<LineCase> cases = {
+        {"BGmusic-music.ogg", "BGmusic|music.ogg", "", "SOUND: \"BGmusic-music.ogg\"is loaded successfully! \n", ""},
+        {"FXGoSound-go.wav", "", "FXGoSound|go.wav", "SOUND: \"FXGoSound-go.wav\"is loaded successfully! \n", ""},
+        // The shape test ignores case, the kind test does not.
+        {"bgmusic-music.ogg", "", "", "",
+         "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"bg\" for \"bgmusic-music.ogg\"\n"},
+        {"XXthing-thing.wav", "", "", "",
+         "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"XX\" for \"XXthing-thing.wav\"\n"},
+        // An underscore can never be part of an alias.
+        {"FXExplo_Electric1-explo.wav", "", "", "", kBadName + "\"FXExplo_Electric1-explo.wav\"\n"},
+        {"", "", "", "", kBadName + "\"\"\n"},
+        {"FXShort-ab", "", "", "", kBadName + "\"FXShort-ab\"\n"},
+        {"FXTrailing-a.wav ", "", "", "", kBadName + "\"FXTrailing-a.wav \"\n"},
+        {"FXNoFile-", "", "", "", kBadName + "\"FXNoFile-\"\n"},
+        // The alias ends at the first dash; the rest, dashes and all, is the file.
+        {"FXHit--hit-2.wav", "", "FXHit|-hit-2.wav", "SOUND: \"FXHit--hit-2.wav\"is loaded successfully! \n", ""},
+        {"FXNoDot-file", "", "FXNoDot|file", "SOUND: \"FXNoDot-file\"is loaded successfully! \n", ""},
+        // A line from a Windows-written list loses its carriage return.
+        {"FXCrlf-a.wav\r", "", "FXCrlf|a.wav", "SOUND: \"FXCrlf-a.wav\"is loaded successfully! \n", ""},
+        {"// BGcomment-skipped.ogg", "", "", "", ""},
+        {"/ BGhalf-comment.ogg", "", "", "", kBadName + "\"/ BGhalf-comment.ogg\"\n"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE("line: \"" + c.line + "\"");
+        sound_test_files::TempFolder folder;
+        std::string path = folder.WriteList({c.line});
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        SoundList list = ReadSoundList(path);
+        std::string out = testing::internal::GetCapturedStdout();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Joined(list.music), c.music);
+        EXPECT_EQ(Joined(list.effects), c.effect);
+        EXPECT_EQ(out, c.out);
+        EXPECT_EQ(err, c.err);
+    }
+}
+
+TEST(SoundList, KeepsFileOrderAndEveryDuplicate) {
+    sound_test_files::TempFolder folder;
+    std::string path = folder.WriteList({"// sounds", "FXb-1.wav", "BGz-z.ogg", "FXa-2.wav", "FXb-3.wav", "BGy-y.ogg"});
+    testing::internal::CaptureStdout();
+    SoundList list = ReadSoundList(path);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Joined(list.effects), "FXb|1.wav;FXa|2.wav;FXb|3.wav");
+    EXPECT_EQ(Joined(list.music), "BGz|z.ogg;BGy|y.ogg");
+    EXPECT_EQ(out,
+              "SOUND: \"FXb-1.wav\"is loaded successfully! \n"
+              "SOUND: \"BGz-z.ogg\"is loaded successfully! \n"
+              "SOUND: \"FXa-2.wav\"is loaded successfully! \n"
+              "SOUND: \"FXb-3.wav\"is loaded successfully! \n"
+              "SOUND: \"BGy-y.ogg\"is loaded successfully! \n");
+}
+
+TEST(SoundList, MissingFileGivesEmptyListAndOneLine) {
+    sound_test_files::TempFolder folder;
+    std::string path = folder.PathOf("NoSuchList.txt");
+    testing::internal::CaptureStdout();
+    SoundList list = ReadSoundList(path);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(list.music.empty());
+    EXPECT_TRUE(list.effects.empty());
+    EXPECT_EQ(out, "SOUND: cannot open the sound list \"" + path + "\"; no sounds are loaded.\n");
+}
+
+}  // namespace
