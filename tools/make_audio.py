@@ -263,15 +263,15 @@ def mix_in(buf, samples, start):
         buf[(start + i) % n] += v      # wrap the tail: the loop is seamless
 
 
-def render_track(name, spec):
+def render_track(name, track):
     rng = seeded(name)
-    scale = SCALES[spec["scale"]]
-    step = 60.0 / spec["bpm"] / 4          # one sixteenth
-    bars = len(spec["chords"])
+    scale = SCALES[track["scale"]]
+    step = 60.0 / track["bpm"] / 4          # one sixteenth
+    bars = len(track["chords"])
     total_steps = bars * 16
     length = int(round(total_steps * step * SR))
     buf = [0.0] * length
-    swing = spec.get("swing", 0.0)
+    swing = track.get("swing", 0.0)
 
     def at(step_index):
         t = step_index * step
@@ -279,19 +279,19 @@ def render_track(name, spec):
             t += swing * step
         return int(round(t * SR)) % length
 
-    melody_voice = spec["melody"]
+    melody_voice = track["melody"]
     # Chords / bass line.
-    for bar, deg in enumerate(spec["chords"]):
+    for bar, deg in enumerate(track["chords"]):
         base = bar * 16
-        if spec["chord"] == "pad":
+        if track["chord"] == "pad":
             for k in (0, 2, 4):
-                note = degree_to_midi(spec["root"] - 12, scale, deg + k)
+                note = degree_to_midi(track["root"] - 12, scale, deg + k)
                 mix_in(buf, pad(midi_hz(note), 16 * step + 0.2, 0.5),
                        at(base))
-            mix_in(buf, bass(midi_hz(degree_to_midi(spec["root"] - 24, scale,
+            mix_in(buf, bass(midi_hz(degree_to_midi(track["root"] - 24, scale,
                                                     deg)), 8 * step, 0.6),
                    at(base))
-            mix_in(buf, bass(midi_hz(degree_to_midi(spec["root"] - 24, scale,
+            mix_in(buf, bass(midi_hz(degree_to_midi(track["root"] - 24, scale,
                                                     deg + 4)), 8 * step, 0.5),
                    at(base + 8))
         else:
@@ -299,7 +299,7 @@ def render_track(name, spec):
             for k in range(8):
                 off = pattern[(k + bar) % len(pattern)]
                 deg_k = deg + (off if off < 7 else 7)
-                note = degree_to_midi(spec["root"] - 24, scale, deg_k)
+                note = degree_to_midi(track["root"] - 24, scale, deg_k)
                 mix_in(buf, bass(midi_hz(note), 1.8 * step, 0.55),
                        at(base + 2 * k))
     # Melody: walks the scale, leaning on chord tones, repeats a motif so the
@@ -307,13 +307,13 @@ def render_track(name, spec):
     motif = []
     pos = 0
     deg = 4
-    rhythm = spec["rhythm"]
+    rhythm = track["rhythm"]
     half = total_steps // 2
     r = 0
     while pos < half:
         dur = rhythm[r % len(rhythm)]
         r += 1
-        chord = spec["chords"][pos // 16]
+        chord = track["chords"][pos // 16]
         choice = rng.random()
         if choice < 0.45:
             target = chord + rng.choice([0, 2, 4, 7])
@@ -324,12 +324,12 @@ def render_track(name, spec):
         motif.append((pos, min(dur, half - pos), None if rest else deg))
         pos += dur
     notes = motif + [(p + half, d, (g if g is None or p < half - 16 else
-                                   spec["chords"][(p + half) // 16] + 7))
+                                   track["chords"][(p + half) // 16] + 7))
                      for p, d, g in motif]
     for p, d, g in notes:
         if g is None:
             continue
-        f = midi_hz(degree_to_midi(spec["root"], scale, g))
+        f = midi_hz(degree_to_midi(track["root"], scale, g))
         dur_s = d * step * 0.95
         if melody_voice == "bell":
             s = bell(f, dur_s + 0.35, 0.5, 3.5)
@@ -342,7 +342,7 @@ def render_track(name, spec):
     kick_s = kick(0.8)
     snare_s = [snare(rng, 0.8) for _ in range(4)]
     hat_s = [hat(rng, 0.8) for _ in range(4)]
-    k_pat, s_pat, h_pat = spec["drums"]
+    k_pat, s_pat, h_pat = track["drums"]
     for bar in range(bars):
         for i in range(16):
             st = bar * 16 + i
@@ -351,7 +351,7 @@ def render_track(name, spec):
             if s_pat[i] == "x":
                 mix_in(buf, snare_s[(st // 4) % 4], at(st))
             if h_pat[i] == "x":
-                if spec.get("bells"):
+                if track.get("bells"):
                     mix_in(buf, sleigh(rng, 0.9), at(st))
                 else:
                     mix_in(buf, hat_s[st % 4], at(st))
@@ -588,10 +588,10 @@ def write_sound_list():
 def main(argv):
     only = set(argv[argv.index("--only") + 1:]) if "--only" in argv else None
     os.makedirs(MEDIA, exist_ok=True)
-    for k, (name, spec) in enumerate(sorted(TRACKS.items())):
+    for k, (name, track) in enumerate(sorted(TRACKS.items())):
         if only and name not in only:
             continue
-        encode_ogg(render_track(name, spec),
+        encode_ogg(render_track(name, track),
                    os.path.join(MEDIA, name + ".ogg"), 0x50454C00 + k)
         print("music", name)
     for name in EFFECTS:

@@ -176,8 +176,8 @@ def xyz(tag, v, names=("X", "Y", "Z")):
     return "        <%s %s/>" % (tag, attrs)
 
 
-def template_xml(name, spec):
-    t = dict(DEFAULTS, **spec)
+def template_xml(name, props):
+    t = dict(DEFAULTS, **props)
     for a, b in (("start_min", "start_max"), ("end_min", "end_max"),
                  ("colour_start_min", "colour_start_max"),
                  ("colour_end_min", "colour_end_max")):
