@@ -1,3 +1,5 @@
+// The component-kind table: TRANSFORM is built in, every other kind is added
+// by the system that updates it.
 #include "objects/ComponentKinds.h"
 
 #include <vector>
@@ -46,11 +48,9 @@ void AttachToSystem(Component& component) {
     if (kind && kind->attach) kind->attach(component);
 }
 
-}  // namespace TovaskEngine
-
-namespace TovaskEngine {
 void DetachFromSystem(Component& component) {
     const ComponentKind* kind = FindComponentKindByType(component.type);
     if (kind && kind->detach) kind->detach(component);
 }
+
 }  // namespace TovaskEngine
