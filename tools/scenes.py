@@ -400,12 +400,12 @@ TUTORIALS = {
     # alias: (title, scene, rule lines, p1 key groups, p2 key groups, notes)
     "ForestMazeTutorial": (
         "Snow Race", "snow_race",
-        ["Race to the golden flag!",
+        ["Race to the finish!",
          "* Snowballs sweep the field in waves.",
          "* Hide behind trees: they stop snowballs.",
          "* A hit sends you back to the start",
          "  (or to your last checkpoint).",
-         "* First bear on the flag wins."],
+         "* First bear to reach the finish wins."],
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
     "CrownTutorial": (
         "King's Crown", "crown",
