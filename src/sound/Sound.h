@@ -21,8 +21,8 @@ struct SoundEntry {
 
 class Sound : public ISystem {
 public:
-    // `audio` is the output to use (the mixer in the game, a silent recorder in
-    // tests); it is opened here with 512 channels. The list and the media folder
+    // `audio` (never null) is the output to use: the mixer in the game, a
+    // silent recorder in tests. It is opened here with 512 channels. The list and the media folder
     // are read by Initialize.
     explicit Sound(std::unique_ptr<platform::AudioBackend> audio,
                    std::string soundListPath = "../Assets/SoundPath.txt",
