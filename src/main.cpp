@@ -6,6 +6,7 @@
 #include "engine/KeyboardState.h"
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
+#include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "platform/AudioBackend.h"
 #include "platform/Input.h"
@@ -36,6 +37,18 @@ int main(int, char**) {
         return 1;
     }
 
+    // Graphics comes right after the window and only stores it here; its
+    // Initialize creates the GL context, the pipeline and the UI. The UI frame
+    // starts with every updated frame, before any system can draw UI.
+    auto* graphics = new Graphics();
+    graphics->SetWindow(windows->GetWindow(), screenWidth, screenHeight);
+    core->SetFrameStartHook([] { if (Graphics* g = Graphics::Instance()) g->BeginUiFrame(); });
+    windows->Hooks().isFullscreen = [] { Graphics* g = Graphics::Instance(); return g && g->fullscreen; };
+    windows->Hooks().setFullscreen = [](bool on) { if (Graphics* g = Graphics::Instance()) g->fullscreen = on; };
+    windows->Hooks().screenToWorld = [](float& x, float& y) {
+        if (Graphics* g = Graphics::Instance()) g->ScreenToWorld(x, y, x, y);
+    };
+
     // The factory comes after graphics and physics and before game logic,
     // whose levels build their objects through it.
     auto* factory = new GameObjectFactory();
@@ -53,6 +66,8 @@ int main(int, char**) {
 
     // Update order: window pump first, so every later system sees this frame's input.
     core->AddSystem(windows);
+    // Second: draws and presents the frame, then drops dead sprites.
+    core->AddSystem(graphics);
     // Third, after graphics: objects destroyed during a frame are pooled
     // before physics and game logic run the next one.
     core->AddSystem(factory);

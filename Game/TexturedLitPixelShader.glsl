@@ -1,0 +1,27 @@
+// Sprite pixel shader: the sheet texel coloured by the material's tint, its
+// alpha scaled by the material's transparency (0 invisible, 1 opaque).
+#version 330 core
+
+layout(std140) uniform SpriteMaterial {
+    vec4 colourA;
+    vec4 colourB;
+    vec4 tint;
+    vec4 colourD;
+    float intensity;
+    int flagA;
+    int flagB;
+    float transparency;
+};
+
+uniform sampler2D spriteTexture;
+
+in vec2 texCoord;
+in vec4 vertexColour;
+
+out vec4 outColour;
+
+void main() {
+    vec4 colour = texture(spriteTexture, texCoord) * vertexColour * tint;
+    colour.a *= transparency;
+    outColour = colour;
+}

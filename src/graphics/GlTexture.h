@@ -1,0 +1,19 @@
+// OpenGL textures: image files through stb_image, and one-colour textures.
+// A GL context must be current for every call.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "graphics/Texture.h"
+
+namespace TovaskEngine {
+
+// Loads a PNG (or any format stb_image reads) as an RGBA texture with mipmaps.
+// The first image row is texture row 0. Null with `problem` set on failure.
+std::shared_ptr<Texture> LoadGlTexture(const std::string& path, std::string& problem);
+
+// A 1 x 1 texture of one colour (bytes 0..255).
+std::shared_ptr<Texture> CreateSolidGlTexture(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
+
+}  // namespace TovaskEngine

@@ -1,0 +1,392 @@
+// The graphics system: frame order, render lists, messages and start-up.
+#include "graphics/Graphics.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "effects/EmitterComp.h"
+#include "engine/GamePaused.h"
+#include "engine/Message.h"
+#include "graphics/GlRenderer.h"
+#include "graphics/GlTexture.h"
+#include "graphics/Screenshot.h"
+#include "graphics/Sprite.h"
+#include "graphics/SystemAdapters.h"
+#include "graphics/UiLayer.h"
+#include "graphics/XmlFileList.h"
+#include "objects/ComponentKinds.h"
+#include "objects/GameObject.h"
+#include "objects/LevelClearSteps.h"
+#include "objects/Transform.h"
+#include "physics/Body.h"
+#include "physics/Shape.h"
+#include "platform/GlContext.h"
+#include "platform/Window.h"
+#include "sound/Sound.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+Graphics* gGraphics = nullptr;
+bool gDebugDraw = false;
+
+// Window size kinds carried by MSG_WINDOW_SIZE.
+constexpr int kSizeRestored = 0;
+constexpr int kSizeMinimised = 1;
+constexpr int kSizeMaximised = 2;
+
+void AttachSprite(Component& component) {
+    if (Graphics* graphics = Graphics::Instance()) graphics->AddSprite(static_cast<Sprite*>(&component));
+}
+
+void DetachSprite(Component& component) {
+    if (Graphics* graphics = Graphics::Instance()) graphics->RemoveSprite(static_cast<Sprite*>(&component));
+}
+
+void ClearGraphicsLists() {
+    if (Graphics* graphics = Graphics::Instance()) graphics->ClearRenderLists();
+}
+
+// A component whose owner has died leaves the lists. One without an owner
+// yet (added before its object initialised its components) stays, undrawn.
+bool OwnerDied(const Component* component) { return component->owner && !component->owner->alive; }
+
+// Scale, then rotation about z, then translation to (x, y, z).
+glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
+    glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
+    world = glm::rotate(world, rotation, glm::vec3(0.0f, 0.0f, 1.0f));
+    return glm::scale(world, glm::vec3(scaleX, scaleY, 1.0f));
+}
+
+// The unit line (0,0)-(1,0) stretched from `from` along `extent`.
+glm::mat4 PlaceLine(Vec2 from, Vec2 extent) {
+    return PlaceQuad(from.x, from.y, 0.0f, extent.Length(), 1.0f, std::atan2(extent.y, extent.x));
+}
+
+}  // namespace
+
+Graphics::Graphics() {
+    if (gGraphics) {
+        std::printf("GRAPHICS system is already up!\n");
+        std::fflush(stdout);
+    } else {
+        gGraphics = this;
+    }
+    RegisterComponentKind(ComponentKind{CT_SPRITE, "SPRITE", std::make_unique<Sprite>(), &AttachSprite, &DetachSprite});
+    RegisterLevelClearStep(LevelClearOrder::Graphics, &ClearGraphicsLists);
+    particles.SetSheetSizeSource([this](const std::string& alias) {
+        const Sheet sheet = textures.SheetByAlias(alias);
+        return std::pair<int, int>(sheet.rows, sheet.cols);
+    });
+}
+
+Graphics::~Graphics() {
+    // GPU objects go while the context is still current: particles first,
+    // then textures, the UI and the pipeline.
+    particles.Shutdown();
+    particleShader.Shutdown();
+    textures.ReleaseAll();
+    cardInfo.reset();
+    ui.reset();
+    renderer.reset();
+    if (gGraphics == this) {
+        gGraphics = nullptr;
+        UnregisterLevelClearStep(LevelClearOrder::Graphics, &ClearGraphicsLists);
+    }
+}
+
+Graphics* Graphics::Instance() { return gGraphics; }
+
+void Graphics::SetWindow(platform::Window* window_, int width, int height) {
+    window = window_;
+    clientWidth = width;
+    clientHeight = height;
+    viewport = Viewport{static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Graphics::Initialize() {
+    if (!window || !window->CreateGLContext()) {
+        // Headless: particles still simulate, nothing touches the GPU.
+        initialized = particles.Initialize(false);
+        return;
+    }
+    // Vsync is always asked for; a virtual display may not honour it.
+    platform::SetSwapInterval(1);
+
+    const auto* glVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    const auto* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    cardInfo = std::make_unique<GraphicsCardInfo>(
+        clientWidth, clientHeight, EnumerateSystemAdapters(glVendor ? glVendor : "", glRenderer ? glRenderer : ""),
+        platform::PrimaryDisplayName());
+    cardInfo->SelectPrimaryAdapter(0);
+    cardInfo->AutoSelect();
+
+    window->GetClientSize(clientWidth, clientHeight);
+    viewport = Viewport{static_cast<float>(clientWidth), static_cast<float>(clientHeight)};
+
+    renderer = std::make_unique<GlRenderer>();
+    renderer->Initialize(clientWidth, clientHeight);
+    textures.LoadAll(&LoadGlTexture);
+
+    ui = std::make_unique<UiLayer>();
+    if (!ui->Initialize(window->NativeWindow(), window->NativeGLContext())) ui.reset();
+
+    if (!particleShader.Initialize()) std::printf("Error initializing particle shader\n");
+    initialized = particles.Initialize(true);
+    if (!initialized) std::printf("Error initializing particle system\n");
+    std::fflush(stdout);
+}
+
+void Graphics::BeginUiFrame() {
+    if (ui) ui->BeginFrame();
+}
+
+void Graphics::Update(float dt) {
+    // Normally the core has opened the UI frame already; this covers callers
+    // that drive Update on their own.
+    BeginUiFrame();
+
+    for (auto it = emitterComps.begin(); it != emitterComps.end(); ++it) {
+        EmitterComp* emitter = *it;
+        emitter->Update(dt);
+        if (OwnerDied(emitter)) emitterRemovals.push_back(it);
+    }
+
+    camera.Advance(dt);
+
+    if (!minimised) {
+        if (!GamePaused() || (hooks.isEditorLevel && hooks.isEditorLevel())) particles.Update(dt);
+        if (renderer) renderer->MarkFrameStart();
+        RenderStep();
+        if (renderer) {
+            if (!screenshotPath.empty()) {
+                SavePng(screenshotPath, ReadBackBuffer(clientWidth, clientHeight));
+                screenshotPath.clear();
+            }
+            window->SwapBuffers();
+            renderer->MarkFrameEnd();
+            const float ms = renderer->ReadFrameMs();
+            stats.gpuMs = std::isfinite(ms) ? ms : 0.0f;
+        }
+        ++presentedFrames;
+    } else {
+        // Nothing is drawn, but dead objects must still leave the list: a
+        // pooled object revived later registers its sprite again.
+        DropDeadSprites();
+        // Levels queue their text every frame; unshown frames must not pile it up.
+        textQueue.clear();
+        if (ui) ui->DiscardFrame();
+    }
+
+    // Only now, after presenting, so no list changes under a pass.
+    ApplyRemovals();
+}
+
+void Graphics::RenderStep() {
+    if (renderer) renderer->Clear();
+    // Every frame, so a toggle of the flag takes effect on the next frame.
+    if (renderer) window->SetFullscreen(fullscreen);
+    SpritePass();
+    ParticlePass();
+    if (gDebugDraw) DebugPass();
+    TextPass();
+    if (ui && ui->FrameOpen()) {
+        if (hooks.drawOverlay) hooks.drawOverlay();
+        ui->Render();
+    }
+}
+
+void Graphics::SpritePass() {
+    const glm::mat4 viewProjection = ViewCamera::Projection(viewport) * camera.View();
+    stats.spriteCount = static_cast<int>(sprites.size());
+    if (renderer) renderer->BeginSpritePass();
+    // Ascending depth: farther sprites are drawn first.
+    for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+        Sprite* sprite = *it;
+        if (OwnerDied(sprite)) {
+            spriteRemovals.push_back(it);
+            continue;
+        }
+        if (!renderer || !sprite->owner) continue;
+        const auto* transform = sprite->owner->Get<Transform>(CT_TRANSFORM);
+        if (!transform) continue;  // nowhere to draw it
+        const glm::mat4 world = PlaceQuad(transform->position.x, transform->position.y, sprite->depth,
+                                          transform->scale.x, transform->scale.y, transform->rotation);
+        const Texture* texture = textures.Find(sprite->texture);
+        renderer->DrawSprite(viewProjection * world, textures.SheetOf(texture), sprite->frame, sprite->material, texture);
+    }
+}
+
+void Graphics::ParticlePass() {
+    if (!renderer) return;
+    renderer->BeginParticlePass();
+    particles.BindBuffers();
+    const Texture* texture = textures.Find(particles.TextureName());
+    const bool ok = particleShader.Render(particles.IndexCount(), glm::mat4(1.0f), camera.View(),
+                                          ViewCamera::Projection(viewport), texture ? texture->glName : 0);
+    // Reported when it starts failing, not on every one of 60 frames a second.
+    if (!ok && !particleErrorReported) {
+        std::printf("particle system error!\n");
+        std::fflush(stdout);
+    }
+    particleErrorReported = !ok;
+    renderer->EndParticlePass();
+}
+
+void Graphics::DebugPass() {
+    if (!renderer) return;
+    // Owners with a body, grouped by shape kind; every one of them also joins
+    // the line group, which shows its velocity (one second of travel) or, for
+    // a segment, the segment itself.
+    std::vector<const GameObject*> groups[kShapeKindCount];
+    for (Sprite* sprite : sprites) {
+        if (!sprite->owner || !sprite->owner->alive) continue;
+        const auto* body = sprite->owner->Get<Body>(CT_BODY);
+        if (!body || !body->shape) continue;
+        const int kind = body->shape->kind;
+        if (kind >= 0 && kind < kShapeKindCount && kind != SHAPE_LINE) groups[kind].push_back(sprite->owner);
+        groups[SHAPE_LINE].push_back(sprite->owner);
+    }
+    const glm::mat4 viewProjection = ViewCamera::Projection(viewport) * camera.View();
+    renderer->BeginDebugPass();
+    for (const GameObject* owner : groups[SHAPE_AABB]) {
+        const auto& box = static_cast<const ShapeAABB&>(owner->Get<Body>(CT_BODY)->GetShape());
+        const Vec2 centre = (box.min + box.max) * 0.5f;
+        const Vec2 half = (box.max - box.min) * 0.5f;
+        renderer->DrawDebugShape(DebugShape::Box, PlaceQuad(centre.x, centre.y, 0.0f, half.x, half.y, 0.0f), viewProjection);
+    }
+    for (const GameObject* owner : groups[SHAPE_BC]) {
+        const auto& circle = static_cast<const ShapeBC&>(owner->Get<Body>(CT_BODY)->GetShape());
+        renderer->DrawDebugShape(DebugShape::Circle,
+                                 PlaceQuad(circle.position.x, circle.position.y, 0.0f, circle.radius, circle.radius, 0.0f),
+                                 viewProjection);
+    }
+    for (const GameObject* owner : groups[SHAPE_LINE]) {
+        const Body* body = owner->Get<Body>(CT_BODY);
+        if (body->shape->kind == SHAPE_LINE) {
+            const auto& segment = static_cast<const ShapeLineSegment&>(*body->shape);
+            renderer->DrawDebugShape(DebugShape::Segment, PlaceLine(segment.line.start, segment.line.end - segment.line.start),
+                                     viewProjection);
+        } else if (const auto* transform = owner->Get<Transform>(CT_TRANSFORM)) {
+            renderer->DrawDebugShape(DebugShape::Segment, PlaceLine(transform->position, body->velocity), viewProjection);
+        }
+    }
+    renderer->EndDebugPass();
+}
+
+void Graphics::TextPass() {
+    for (const QueuedText& entry : textQueue)
+        if (ui) ui->DrawText(entry.text, entry.position.x, entry.position.y);
+    textsDrawnLastFrame = static_cast<int>(textQueue.size());
+    textQueue.clear();
+}
+
+void Graphics::DropDeadSprites() {
+    for (auto it = sprites.begin(); it != sprites.end(); ++it)
+        if (OwnerDied(*it)) spriteRemovals.push_back(it);
+}
+
+void Graphics::ApplyRemovals() {
+    for (auto it : spriteRemovals) sprites.erase(it);
+    for (auto it : emitterRemovals) emitterComps.erase(it);
+    spriteRemovals.clear();
+    emitterRemovals.clear();
+}
+
+void Graphics::HandleMessage(Message& message) {
+    if (hooks.overlayMessage) hooks.overlayMessage(message);
+    if (message.id == MSG_QUIT) {
+        fullscreen = false;
+        if (renderer) window->SetFullscreen(false);
+        return;
+    }
+    if (message.id != MSG_WINDOW_SIZE) return;
+    const auto* size = dynamic_cast<const MessageCharacterKey*>(&message);
+    if (!size) return;
+    switch (size->key) {
+        case kSizeMinimised:
+            GamePaused() = true;
+            if (Sound* sound = Sound::Instance()) sound->PauseAll();
+            std::printf("size-minimize\n");
+            minimised = true;
+            break;
+        case kSizeRestored:
+            minimised = false;
+            std::printf("size-restore\n");
+            break;
+        case kSizeMaximised:
+            minimised = false;
+            std::printf("size-maximize\n");
+            break;
+        default:
+            break;
+    }
+    std::fflush(stdout);
+}
+
+void Graphics::AddSprite(Sprite* sprite) {
+    if (!sprite) return;
+    sprites.push_back(sprite);
+    SortSprites();
+}
+
+void Graphics::SortSprites() {
+    // std::list::sort is stable and keeps every node (and queued removal) valid.
+    sprites.sort([](const Sprite* a, const Sprite* b) { return a->depth < b->depth; });
+}
+
+bool Graphics::RemoveSprite(Sprite* sprite) {
+    for (auto it = sprites.begin(); it != sprites.end(); ++it) {
+        if (*it != sprite) continue;
+        std::erase(spriteRemovals, it);
+        sprites.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void Graphics::AddEmitterComp(EmitterComp* emitter) {
+    if (emitter) emitterComps.push_back(emitter);
+}
+
+bool Graphics::RemoveEmitterComp(EmitterComp* emitter) {
+    for (auto it = emitterComps.begin(); it != emitterComps.end(); ++it) {
+        if (*it != emitter) continue;
+        std::erase(emitterRemovals, it);
+        emitterComps.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void Graphics::ClearRenderLists() {
+    textQueue.clear();
+    spriteRemovals.clear();
+    emitterRemovals.clear();
+    sprites.clear();
+    emitterComps.clear();
+}
+
+void Graphics::QueueText(const std::string& text, Vec2 position) { textQueue.push_back(QueuedText{text, position}); }
+
+void Graphics::ScreenToWorld(float x, float y, float& worldX, float& worldY) const {
+    camera.ScreenToWorld(viewport, x, y, worldX, worldY);
+}
+
+void Graphics::WorldToScreen(float x, float y, float& pixelX, float& pixelY) const {
+    camera.WorldToScreen(viewport, x, y, pixelX, pixelY);
+}
+
+void Graphics::SetDebugDraw(bool on) { gDebugDraw = on; }
+bool Graphics::IsDebugDraw() { return gDebugDraw; }
+
+int Graphics::ListXmlFiles(const std::string& directory, std::vector<std::string>& names) {
+    return TovaskEngine::ListXmlFiles(directory, names);
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,177 @@
+// The graphics system: owns the renderer and draws every frame. It keeps the
+// depth-ordered sprite list, the emitter components to advance, the view
+// camera with its shake, the text queue, the texture registry and the
+// particles, and converts between mouse pixels and world coordinates.
+//
+// Without a window (tests, tools) it runs headless: every list, the camera,
+// the conversions, the text queue and the end-of-frame removals behave the
+// same, and no GL call is ever made.
+#pragma once
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/ParticleShader.h"
+#include "effects/ParticleSystem.h"
+#include "engine/System.h"
+#include "engine/Vector.h"
+#include "graphics/FrameStats.h"
+#include "graphics/GraphicsCardInfo.h"
+#include "graphics/TextureRegistry.h"
+#include "graphics/ViewCamera.h"
+
+namespace platform { class Window; }
+
+namespace TovaskEngine {
+
+class EmitterComp;
+class GlRenderer;
+class Message;
+class Sprite;
+class UiLayer;
+
+// What the graphics system needs from the layers above it (the editor and
+// game logic). main.cpp fills these in; an empty hook does nothing.
+struct GraphicsHooks {
+    // Draws the editor's UI windows, just before the UI is rendered.
+    std::function<void()> drawOverlay;
+    // Sees every message before the graphics system handles it.
+    std::function<void(Message&)> overlayMessage;
+    // True while the level editor is the current level: particles keep moving
+    // there even though the game is paused.
+    std::function<bool()> isEditorLevel;
+};
+
+// One line of queued text; position in pixels from the window's top-left.
+struct QueuedText {
+    std::string text;
+    Vec2 position;
+};
+
+class Graphics : public ISystem {
+public:
+    // Registers the SPRITE component kind and the render-list level-clear
+    // step. A second instance prints "GRAPHICS system is already up!" and
+    // leaves the first one registered.
+    Graphics();
+    ~Graphics() override;
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    static Graphics* Instance();
+
+    // Stores the window and its client size in pixels. A null window means
+    // headless operation.
+    void SetWindow(platform::Window* window, int width, int height);
+    // With a window: creates the GL context, lists the adapters, builds the
+    // pipeline, loads every texture, starts the UI and the particle shader.
+    // Headless: only the particle simulation. Failures print a line and the
+    // rest goes on; Initialized() holds the particle system's result.
+    void Initialize() override;
+    bool Initialized() const { return initialized; }
+    // Advances emitter components, the camera shake and the particles; draws
+    // and presents unless minimised; then drops dead sprites and emitters.
+    void Update(float dt) override;
+    // Quit leaves full screen; window size kinds 1/0/2 minimise, restore, maximise.
+    void HandleMessage(Message& message) override;
+    std::string GetName() override { return "Graphics"; }
+
+    // Starts the UI frame; the core calls this at the start of every updated
+    // frame (nothing happens headless or before Initialize).
+    void BeginUiFrame();
+
+    // --- Render lists ---------------------------------------------------------
+    // Appends, then stable-sorts the whole list by ascending depth (farther
+    // first); equal depths keep the order they were added in.
+    void AddSprite(Sprite* sprite);
+    // Re-sorts by depth; a depth changed at run time takes effect only here
+    // or at the next AddSprite.
+    void SortSprites();
+    // Unlinks the first entry holding `sprite`; false when there is none.
+    bool RemoveSprite(Sprite* sprite);
+    void AddEmitterComp(EmitterComp* emitter);
+    // Unlinks the first entry holding `emitter`; false when there is none.
+    bool RemoveEmitterComp(EmitterComp* emitter);
+    // Empties the text queue, the sprite list and the emitter list.
+    void ClearRenderLists();
+    const std::list<Sprite*>& Sprites() const { return sprites; }
+    const std::list<EmitterComp*>& EmitterComps() const { return emitterComps; }
+
+    // --- Text -----------------------------------------------------------------
+    // Drawn once, black, at the end of the next rendered frame; pixel position
+    // of the text's top-left corner.
+    void QueueText(const std::string& text, Vec2 position);
+    const std::vector<QueuedText>& TextQueue() const { return textQueue; }
+    // How many queued texts the last rendered frame drew.
+    int TextsDrawnLastFrame() const { return textsDrawnLastFrame; }
+
+    // --- Coordinates ------------------------------------------------------------
+    // Client pixel -> the world point under it on the plane z = 1.
+    void ScreenToWorld(float x, float y, float& worldX, float& worldY) const;
+    // World point on the plane z = 1 -> client pixel.
+    void WorldToScreen(float x, float y, float& pixelX, float& pixelY) const;
+    const Viewport& GetViewport() const { return viewport; }
+
+    // --- Debug shapes -----------------------------------------------------------
+    // Outlines of every drawn object's collision shape; off at start.
+    static void SetDebugDraw(bool on);
+    static bool IsDebugDraw();
+
+    // Names of the ".xml" files in `directory` (see XmlFileList.h).
+    static int ListXmlFiles(const std::string& directory, std::vector<std::string>& names);
+
+    // --- Frames -----------------------------------------------------------------
+    // Frames rendered and presented (or, headless, that would have been).
+    long PresentedFrames() const { return presentedFrames; }
+    // Saves the next rendered frame as a PNG, read back just before presenting.
+    void RequestScreenshot(const std::string& pngPath) { screenshotPath = pngPath; }
+    bool IsHeadless() const { return renderer == nullptr; }
+    const GraphicsCardInfo* CardInfo() const { return cardInfo.get(); }
+    FrameStats& Stats() { return stats; }
+    GraphicsHooks& Hooks() { return hooks; }
+
+    ViewCamera camera;
+    TextureRegistry textures;
+    ParticleSystem particles;
+    ParticleShader particleShader;
+    // Client size in pixels (from SetWindow, then from the window itself).
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // Applied to the window every rendered frame; Alt+Enter and the menu toggle it.
+    bool fullscreen = true;
+    // Set while the window is minimised: nothing is drawn or presented.
+    bool minimised = false;
+
+private:
+    void RenderStep();
+    void SpritePass();
+    void ParticlePass();
+    void DebugPass();
+    void TextPass();
+    void DropDeadSprites();
+    void ApplyRemovals();
+
+    platform::Window* window = nullptr;
+    Viewport viewport;
+    std::unique_ptr<GlRenderer> renderer;
+    std::unique_ptr<UiLayer> ui;
+    std::unique_ptr<GraphicsCardInfo> cardInfo;
+    bool initialized = false;
+    bool particleErrorReported = false;
+
+    std::list<Sprite*> sprites;
+    std::list<EmitterComp*> emitterComps;
+    std::vector<std::list<Sprite*>::iterator> spriteRemovals;
+    std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;
+    std::vector<QueuedText> textQueue;
+    int textsDrawnLastFrame = 0;
+    long presentedFrames = 0;
+    std::string screenshotPath;
+    FrameStats stats;
+    GraphicsHooks hooks;
+};
+
+}  // namespace TovaskEngine

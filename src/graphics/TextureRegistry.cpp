@@ -1,0 +1,68 @@
+// The texture registry: alias list, shared loading and sheet lookups.
+#include "graphics/TextureRegistry.h"
+
+#include <cstdio>
+
+#include "data/XML_texpath.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+// The list widens each byte to one wide character; narrowing undoes exactly that.
+std::string Narrow(const std::wstring& wide) {
+    std::string narrow;
+    narrow.reserve(wide.size());
+    for (wchar_t c : wide) narrow.push_back(static_cast<char>(c));
+    return narrow;
+}
+
+}  // namespace
+
+TextureRegistry::TextureRegistry(const std::string& listPath) {
+    XML_texpath list(listPath, true);
+    list.ReadTextures(entries);
+}
+
+void TextureRegistry::LoadAll(const TextureLoader& load) {
+    for (const auto& [alias, entry] : entries) {
+        std::printf("row: %d col: %d %s\n", entry.rows, entry.cols, alias.c_str());
+        std::shared_ptr<Texture>& shared = byPath[entry.path];
+        if (!shared) {
+            std::string problem;
+            shared = load ? load(Narrow(entry.path), problem) : nullptr;
+            if (!shared) {
+                std::printf("Texture \"%s\" skipped: cannot load %s (%s)\n", alias.c_str(), Narrow(entry.path).c_str(),
+                            problem.c_str());
+                byPath.erase(entry.path);
+                continue;
+            }
+        }
+        textures[alias] = shared.get();
+        // Aliases sharing a file share the grid too; the last alias in order wins.
+        sheets[shared.get()] = Sheet{entry.rows, entry.cols};
+    }
+    std::fflush(stdout);
+}
+
+const Texture* TextureRegistry::Find(const std::string& alias) {
+    return textures[alias];
+}
+
+Sheet TextureRegistry::SheetOf(const Texture* texture) {
+    return sheets[texture];
+}
+
+Sheet TextureRegistry::SheetByAlias(const std::string& alias) const {
+    const auto found = entries.find(alias);
+    if (found == entries.end()) return Sheet{1, 1};
+    return Sheet{found->second.rows, found->second.cols};
+}
+
+void TextureRegistry::ReleaseAll() {
+    textures.clear();
+    sheets.clear();
+    byPath.clear();
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,52 @@
+// Texture aliases -> loaded textures and their sheet grids. The list of
+// aliases is read when the registry is built; the images load once, during
+// graphics start-up, and are shared between aliases that name the same file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "data/TextureEntry.h"
+#include "graphics/Texture.h"
+
+namespace TovaskEngine {
+
+// How many cells a texture sheet holds.
+struct Sheet {
+    int rows = 0;
+    int cols = 0;
+    bool operator==(const Sheet&) const = default;
+};
+
+class TextureRegistry {
+public:
+    static constexpr const char* kListPath = "../Assets/TexturePath.xml";
+
+    // Reads the alias list; a missing or unreadable list leaves it empty.
+    explicit TextureRegistry(const std::string& listPath = kListPath);
+
+    // Loads every listed alias in alias order, printing "row: R col: C alias"
+    // for each. A file that cannot be loaded is reported on one line and
+    // skipped; its alias then finds no texture.
+    void LoadAll(const TextureLoader& load);
+    // The alias's texture, or null for an alias that has none; an unknown
+    // alias is remembered with null so later lookups are plain map hits.
+    const Texture* Find(const std::string& alias);
+    // The grid of a loaded texture; (0, 0) (and remembered) for anything else.
+    Sheet SheetOf(const Texture* texture);
+    // The listed grid of an alias; (1, 1) when it is not listed.
+    Sheet SheetByAlias(const std::string& alias) const;
+    // Lets go of every texture (the GPU copies go with the last owner).
+    void ReleaseAll();
+
+    // alias -> file and grid, in alias order (the editor lists these names).
+    std::map<std::string, TextureEntry> entries;
+
+private:
+    std::map<std::string, const Texture*> textures;
+    std::map<const Texture*, Sheet> sheets;
+    std::map<std::wstring, std::shared_ptr<Texture>> byPath;
+};
+
+}  // namespace TovaskEngine

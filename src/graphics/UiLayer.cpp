@@ -1,0 +1,112 @@
+// dear imgui context, bindings and text drawing.
+#include "graphics/UiLayer.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace TovaskEngine {
+
+namespace {
+
+// imgui reads UTF-8; the game's strings are byte strings, one character per byte.
+std::string Latin1ToUtf8(const std::string& text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            utf8.push_back(static_cast<char>(c));
+        } else {
+            utf8.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            utf8.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return utf8;
+}
+
+}  // namespace
+
+UiLayer::~UiLayer() { Shutdown(); }
+
+bool UiLayer::Initialize(void* sdlWindow, void* glContext) {
+    if (initialized) return true;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+
+    const char* fontPath = kFontFile;
+    std::error_code error;
+    if (!std::filesystem::exists(kFontFile, error)) {
+        std::printf("Font %s not found in the working folder; using %s\n", kFontFile, kSystemFontFile);
+        fontPath = kSystemFontFile;
+    }
+    ImFont* loaded = nullptr;
+    if (std::filesystem::exists(fontPath, error)) loaded = io.Fonts->AddFontFromFileTTF(fontPath, kFontPixels);
+    if (!loaded) {
+        std::printf("Font %s could not be loaded; text uses the built-in font\n", fontPath);
+        ImFontConfig config;
+        config.SizePixels = kFontPixels;
+        loaded = io.Fonts->AddFontDefault(&config);
+    }
+    std::fflush(stdout);
+    font = loaded;
+
+    const bool platformOk = ImGui_ImplSDL2_InitForOpenGL(static_cast<SDL_Window*>(sdlWindow), glContext);
+    const bool rendererOk = platformOk && ImGui_ImplOpenGL3_Init("#version 330");
+    if (!rendererOk) {
+        std::printf("The UI bindings could not be initialised\n");
+        std::fflush(stdout);
+        if (platformOk) ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+        font = nullptr;
+        return false;
+    }
+    initialized = true;
+    return true;
+}
+
+void UiLayer::BeginFrame() {
+    if (!initialized || frameOpen) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    frameOpen = true;
+}
+
+void UiLayer::DiscardFrame() {
+    if (!frameOpen) return;
+    ImGui::EndFrame();
+    frameOpen = false;
+}
+
+void UiLayer::DrawText(const std::string& latin1, float x, float y) {
+    if (!frameOpen) return;
+    const std::string utf8 = Latin1ToUtf8(latin1);
+    auto* imFont = static_cast<ImFont*>(font);
+    ImGui::GetBackgroundDrawList()->AddText(imFont, imFont ? imFont->FontSize : kFontPixels, ImVec2(x, y),
+                                            IM_COL32(0, 0, 0, 255), utf8.c_str());
+}
+
+void UiLayer::Render() {
+    if (!frameOpen) return;
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    frameOpen = false;
+}
+
+void UiLayer::Shutdown() {
+    if (!initialized) return;
+    DiscardFrame();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    initialized = false;
+    font = nullptr;
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,46 @@
+// dear imgui as the graphics system drives it: the context and its SDL2 and
+// OpenGL3 bindings, the per-frame start, the text font and the final render.
+#pragma once
+
+#include <string>
+
+namespace TovaskEngine {
+
+class UiLayer {
+public:
+    // The text font, looked for in the working folder first.
+    static constexpr const char* kFontFile = "DejaVuSans.ttf";
+    static constexpr const char* kSystemFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr float kFontPixels = 28.0f;
+
+    UiLayer() = default;
+    ~UiLayer();
+    UiLayer(const UiLayer&) = delete;
+    UiLayer& operator=(const UiLayer&) = delete;
+
+    // Creates the context (no imgui.ini is read or written), initialises the
+    // bindings for the SDL window and GL context, and loads the font.
+    bool Initialize(void* sdlWindow, void* glContext);
+    bool IsInitialized() const { return initialized; }
+
+    // Starts a UI frame unless one is already open.
+    void BeginFrame();
+    bool FrameOpen() const { return frameOpen; }
+    // Closes an open frame without drawing it (a frame that is not presented).
+    void DiscardFrame();
+
+    // Black text with its top-left corner at pixel (x, y), under any UI window.
+    // `latin1` is a byte string, each byte one character.
+    void DrawText(const std::string& latin1, float x, float y);
+
+    // Renders the UI frame's draw lists into the current framebuffer.
+    void Render();
+    void Shutdown();
+
+private:
+    bool initialized = false;
+    bool frameOpen = false;
+    void* font = nullptr;  // ImFont*
+};
+
+}  // namespace TovaskEngine
