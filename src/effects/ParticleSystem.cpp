@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "effects/EmitterComp.h"
 #include "effects/XML_particles.h"
 
 namespace TovaskEngine {
@@ -38,6 +39,9 @@ void SetVertex(ParticleVertex& vertex, const Vec2& xy, float z, float u, float v
 ParticleSystem::ParticleSystem() : vertices(kVertexCount) {
     emitters.reserve(100);
     BuildCells(1, 1);
+    // The graphics system, which holds this system, is built before any level
+    // is read, so emitter components are known by the time one is.
+    RegisterEmitterComponentKind();
 }
 
 ParticleSystem::~ParticleSystem() {
@@ -121,6 +125,8 @@ SubEmitterCircle* ParticleSystem::CreateCircle(const std::string& name) {
     auto* emitter = new SubEmitterCircle;
     if (const auto found = circleTemplates.find(name); !name.empty() && found != circleTemplates.end())
         *emitter = found->second;
+    else
+        emitter->name = name;  // kept, so saving a level writes back the name it read
     emitter->particles.reserve(Emitter::kReservedParticles);
     emitters.push_back(emitter);
     return emitter;
@@ -130,6 +136,8 @@ SubEmitterEdge* ParticleSystem::CreateEdge(const std::string& name) {
     auto* emitter = new SubEmitterEdge;
     if (const auto found = edgeTemplates.find(name); !name.empty() && found != edgeTemplates.end())
         *emitter = found->second;
+    else
+        emitter->name = name;
     emitter->particles.reserve(Emitter::kReservedParticles);
     emitters.push_back(emitter);
     return emitter;
@@ -139,6 +147,16 @@ Emitter* ParticleSystem::Create(const std::string& name) {
     if (circleTemplates.count(name)) return CreateCircle(name);
     if (!name.empty() && edgeTemplates.count(name)) return CreateEdge(name);
     return nullptr;
+}
+
+bool ParticleSystem::ReleaseEmitter(Emitter* emitter) {
+    const auto found = std::find(emitters.begin(), emitters.end(), emitter);
+    if (found == emitters.end()) return false;
+    // Inactive emitters' particles are still counted as live.
+    liveCount -= emitter->count;
+    emitters.erase(found);
+    delete emitter;
+    return true;
 }
 
 void ParticleSystem::CopyTemplate(Emitter& emitter, const std::string& name) {

@@ -28,6 +28,7 @@ public:
     static constexpr unsigned kUvLocation = 1;
     static constexpr unsigned kColourLocation = 2;
 
+    // Also enters the emitter component in the component-kind table.
     ParticleSystem();
     ~ParticleSystem();
     ParticleSystem(const ParticleSystem&) = delete;
@@ -51,14 +52,16 @@ public:
     // Releases the GL objects and deletes every emitter.
     void Shutdown();
 
-    // A copy of the named circle template, or a default circle emitter when the
-    // name is empty or unknown; owned by the system.
+    // A copy of the named circle template, or a default circle emitter (still
+    // carrying the name) when the name is empty or unknown; owned by the system.
     SubEmitterCircle* CreateCircle(const std::string& name);
     // The same for edge templates.
     SubEmitterEdge* CreateEdge(const std::string& name);
     // The circle template of that name, else the edge template of that name,
     // else null.
     Emitter* Create(const std::string& name);
+    // Deletes `emitter` and its particles, when it is one of ours; false otherwise.
+    bool ReleaseEmitter(Emitter* emitter);
     // Overwrites the emitter's settings with the circle template of that name,
     // if there is one.
     void CopyTemplate(Emitter& emitter, const std::string& name);
