@@ -19,9 +19,10 @@ void ViewCamera::Shake(float duration, float magnitude_) {
 void ViewCamera::Advance(float dt) {
     if (!shaking) return;
     timeLeft -= dt;
-    // Two draws, x first; the offset lies in [0.1 - magnitude, 0.1] per axis.
-    const float r1 = static_cast<float>(std::rand()) / 32767.0f;
-    const float r2 = static_cast<float>(std::rand()) / 32767.0f;
+    // Two draws in [0, 1], x first; the offset lies in [0.1 - magnitude, 0.1]
+    // per axis. RAND_MAX differs between C libraries, so divide by it.
+    const float r1 = static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+    const float r2 = static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
     position = base - Vec3(r1 * magnitude, r2 * magnitude, 0.0f) + Vec3(0.1f, 0.1f, 0.0f);
     if (timeLeft <= 0.0f) {
         shaking = false;
