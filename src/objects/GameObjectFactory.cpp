@@ -29,6 +29,12 @@ constexpr const char* kCursorName = "mouse";
 
 }  // namespace
 
+bool ByObjectId::operator()(const GameObject* a, const GameObject* b) const {
+    // The address only separates objects that share an id (a raw Clone not
+    // yet given its own).
+    return a->id != b->id ? a->id < b->id : a < b;
+}
+
 GameObjectFactory::GameObjectFactory() {
     if (instance) std::printf("Factory already created\n");
     instance = this;

@@ -18,8 +18,17 @@ class Component;
 class GameObject;
 class Transform;
 
+// Orders the objects waiting to be pooled by id, so objects destroyed in the
+// same frame are pooled (and later revived) in creation order on every run,
+// not in whatever order the allocator placed them.
+struct ByObjectId {
+    bool operator()(const GameObject* a, const GameObject* b) const;
+};
+
 class GameObjectFactory : public ISystem {
 public:
+    using PendingSet = std::set<GameObject*, ByObjectId>;
+
     // A second factory prints "Factory already created" and takes over the
     // instance pointer.
     GameObjectFactory();
@@ -31,7 +40,7 @@ public:
     static GameObjectFactory* Instance();
 
     // Moves the objects destroyed since the last update into their type's
-    // pool, in the pending set's order. `dt` is not used.
+    // pool, in id order. `dt` is not used.
     void Update(float dt) override;
     std::string GetName() override { return "Factory"; }
 
@@ -90,7 +99,7 @@ public:
     // Every object, alive or not, by id (ids ascend in creation order).
     const std::map<int, GameObject*>& Objects() const { return objects; }
     const std::map<int, std::deque<GameObject*>>& Pool() const { return pool; }
-    const std::set<GameObject*>& PendingDestroy() const { return pendingDestroy; }
+    const PendingSet& PendingDestroy() const { return pendingDestroy; }
     int LastId() const { return nextId; }
 
 private:
@@ -98,7 +107,7 @@ private:
 
     int nextId = 0;
     std::map<int, GameObject*> objects;
-    std::set<GameObject*> pendingDestroy;
+    PendingSet pendingDestroy;
     std::map<int, std::deque<GameObject*>> pool;
     // Everything in `pool`, so an object queued again while it waits there
     // (a second QueueDeadObjects, a Destroy of a dead object) is not pooled

@@ -101,6 +101,14 @@ TEST_F(FactoryLifetime, RevivalIsFirstInFirstOut) {
     EXPECT_EQ(factory.Spawn(COIN), b);
 }
 
+TEST_F(FactoryLifetime, ObjectsDestroyedInOneFramePoolInIdOrder) {
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 20; ++i) coins.push_back(Build(COIN, "coin", true));
+    for (auto it = coins.rbegin(); it != coins.rend(); ++it) factory.Destroy(*it);
+    factory.Update(0.0f);
+    for (GameObject* coin : coins) EXPECT_EQ(factory.Spawn(COIN), coin);
+}
+
 TEST_F(FactoryLifetime, AnObjectIsPooledOnceHoweverOftenItIsQueued) {
     GameObject* coin = Build(COIN, "coin", true);
     factory.Destroy(coin);
