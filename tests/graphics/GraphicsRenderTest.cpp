@@ -1,0 +1,278 @@
+// The sprite, text and debug passes on a real GL context (SDL's offscreen
+// driver, or an X display): small scenes of solid-colour textures are
+// rendered, read back through the screenshot path and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GamePaused.h"
+#include "graphics/Graphics.h"
+#include "graphics/GraphicsTestObjects.h"
+#include "graphics/Screenshot.h"
+#include "graphics/Sprite.h"
+#include "physics/Body.h"
+#include "physics/Shape.h"
+#include "platform/Window.h"
+
+using namespace TovaskEngine;
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr int kGrey = 245;  // the clear colour
+
+using Rgb = std::array<int, 3>;
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kGreen{0, 255, 0};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kYellow{255, 255, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kClear{kGrey, kGrey, kGrey};
+
+// Writes `width` x `height` RGBA pixels chosen by `colourAt(x, y)` as a PNG.
+template <class F>
+void WritePng(const std::filesystem::path& path, int width, int height, F colourAt) {
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = colourAt(x, y);
+            pixels.insert(pixels.end(), {static_cast<unsigned char>(c[0]), static_cast<unsigned char>(c[1]),
+                                         static_cast<unsigned char>(c[2]), 255});
+        }
+    ASSERT_TRUE(stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4));
+}
+
+class RenderedScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GamePaused() = false;
+        folder = std::filesystem::temp_directory_path() /
+                 (std::string("pellmire-render-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        WriteTextures();
+
+        if (!platform::InitPlatform()) GTEST_SKIP() << "no video platform: GL rendering cannot be tested here";
+        window = platform::CreateGameWindow("Pellmire render test", kWidth, kHeight);
+        if (!window) GTEST_SKIP() << "no window could be created: GL rendering cannot be tested here";
+
+        graphics = std::make_unique<Graphics>();
+        graphics->textures = TextureRegistry((folder / "TexturePath.xml").string());
+        graphics->SetWindow(window.get(), kWidth, kHeight);
+        graphics->fullscreen = false;
+        testing::internal::CaptureStdout();
+        graphics->Initialize();
+        startUpLog = testing::internal::GetCapturedStdout();
+        if (graphics->IsHeadless()) GTEST_SKIP() << "no OpenGL context could be created: GL rendering cannot be tested here";
+        window->Show();
+    }
+
+    void TearDown() override {
+        Graphics::SetDebugDraw(false);
+        graphics.reset();
+        window.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void WriteTextures() {
+        WritePng(folder / "white.png", 4, 4, [](int, int) { return kWhite; });
+        WritePng(folder / "red.png", 4, 4, [](int, int) { return kRed; });
+        WritePng(folder / "blue.png", 4, 4, [](int, int) { return kBlue; });
+        // Two by two cells of 32 pixels: red, green on top; blue, yellow below.
+        WritePng(folder / "sheet.png", 64, 64, [](int x, int y) {
+            if (y < 32) return x < 32 ? kRed : kGreen;
+            return x < 32 ? kBlue : kYellow;
+        });
+        // The first image rows red, the last ones blue.
+        WritePng(folder / "updown.png", 16, 16, [](int, int y) { return y < 8 ? kRed : kBlue; });
+        std::ofstream(folder / "TexturePath.xml")
+            << "<Textures>\n  <TextureGroup1 PATH=\"" << folder.string() << "/\" EXTENSION=\".png\">\n"
+            << "    <Texture NAME=\"white\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"red\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"blue\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"sheet\" ROW=\"2\" COL=\"2\"/>\n"
+            << "    <Texture NAME=\"updown\" ROW=\"1\" COL=\"1\"/>\n"
+            << "  </TextureGroup1>\n</Textures>\n";
+    }
+
+    // Renders and presents one frame, reading it back as a PNG on the way.
+    RgbImage RenderFrame() {
+        const std::string path = (folder / "frame.png").string();
+        std::filesystem::remove(path);
+        graphics->RequestScreenshot(path);
+        graphics->Update(1.0f / 60.0f);
+        RgbImage image;
+        int channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 3);
+        if (!pixels) {
+            ADD_FAILURE() << "no screenshot at " << path;
+            return image;
+        }
+        image.pixels.assign(pixels, pixels + static_cast<std::size_t>(image.width) * image.height * 3);
+        stbi_image_free(pixels);
+        return image;
+    }
+
+    static Rgb At(const RgbImage& image, int x, int y) {
+        const unsigned char* p = image.At(x, y);
+        return {p[0], p[1], p[2]};
+    }
+
+    // The pixel at which a world point on the plane z = 1 appears.
+    Rgb AtWorld(const RgbImage& image, float x, float y) const {
+        float px = 0, py = 0;
+        graphics->WorldToScreen(x, y, px, py);
+        return At(image, static_cast<int>(px), static_cast<int>(py));
+    }
+
+    static void ExpectColour(const Rgb& actual, const Rgb& expected, const std::string& what) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 3) << what;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<Graphics> graphics;
+    graphics_testing::SpriteScene scene;
+    std::string startUpLog;
+};
+
+TEST_F(RenderedScene, AnEmptySceneShowsTheClearColourAndTheScreenshotHasTheWindowSize) {
+    const RgbImage image = RenderFrame();
+    ASSERT_EQ(image.width, kWidth);
+    ASSERT_EQ(image.height, kHeight);
+    ExpectColour(At(image, 0, 0), kClear, "corner");
+    ExpectColour(At(image, kWidth / 2, kHeight / 2), kClear, "centre");
+    EXPECT_EQ(graphics->PresentedFrames(), 1);
+    EXPECT_EQ(startUpLog.find("Fail"), std::string::npos) << startUpLog;
+    EXPECT_EQ(startUpLog.find("skipped"), std::string::npos) << startUpLog;
+}
+
+TEST_F(RenderedScene, ASpriteAtTheOriginCoversTheCentreAndNotTheCorners) {
+    scene.Add(*graphics, "white", 1.0f);
+    const RgbImage image = RenderFrame();
+    ExpectColour(At(image, kWidth / 2, kHeight / 2), kWhite, "centre");
+    ExpectColour(At(image, 2, 2), kClear, "corner");
+}
+
+TEST_F(RenderedScene, MaterialDecidesTheColour) {
+    const struct {
+        const char* name;
+        const char* texture;
+        std::array<float, 4> tint;
+        float transparency;
+        Rgb expected;
+    } cases[] = {
+        {"plain white", "white", {1, 1, 1, 1}, 1.0f, kWhite},
+        {"invisible", "white", {1, 1, 1, 1}, 0.0f, kClear},
+        {"half visible", "white", {1, 1, 1, 1}, 0.5f, {250, 250, 250}},
+        {"red tint", "white", {1, 0, 0, 1}, 1.0f, kRed},
+        {"red tint restored", "white", {1, 1, 1, 1}, 1.0f, kWhite},
+        {"tint on a colour", "blue", {1, 0, 0, 1}, 1.0f, {0, 0, 0}},
+        {"unlisted texture", "nothing", {1, 1, 1, 1}, 1.0f, kClear},
+    };
+    for (const auto& c : cases) {
+        graphics->ClearRenderLists();
+        Sprite* sprite = scene.Add(*graphics, c.texture, 1.0f, 0.0f, 0.0f, 3.0f, 3.0f);
+        for (int i = 0; i < 4; ++i) sprite->material.tint[i] = c.tint[i];
+        sprite->material.transparency = c.transparency;
+        ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), c.expected, c.name);
+    }
+}
+
+TEST_F(RenderedScene, TheNearerOfTwoOverlappingSpritesWinsWhateverTheOrderAdded) {
+    for (bool nearFirst : {true, false}) {
+        graphics->ClearRenderLists();
+        if (nearFirst) {
+            scene.Add(*graphics, "red", 1.5f, 0.0f, 0.0f, 2.0f, 2.0f);
+            scene.Add(*graphics, "blue", 1.0f, 0.5f, 0.5f, 2.0f, 2.0f);
+        } else {
+            scene.Add(*graphics, "blue", 1.0f, 0.5f, 0.5f, 2.0f, 2.0f);
+            scene.Add(*graphics, "red", 1.5f, 0.0f, 0.0f, 2.0f, 2.0f);
+        }
+        const RgbImage image = RenderFrame();
+        ExpectColour(AtWorld(image, 0.25f, 0.25f), kRed, nearFirst ? "near added first" : "near added last");
+        // Where only the farther one lies, it shows.
+        ExpectColour(AtWorld(image, 2.3f, 2.3f), kBlue, "farther sprite outside the overlap");
+    }
+}
+
+TEST_F(RenderedScene, TheFrameSelectsSheetCellsRowMajorFromTheTopLeft) {
+    const Rgb expected[4] = {kRed, kGreen, kBlue, kYellow};
+    for (int frame = 0; frame < 4; ++frame) {
+        graphics->ClearRenderLists();
+        Sprite* sprite = scene.Add(*graphics, "sheet", 1.0f, 0.0f, 0.0f, 4.0f, 4.0f);
+        sprite->frame = frame;
+        ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), expected[frame], "frame " + std::to_string(frame));
+    }
+}
+
+TEST_F(RenderedScene, TexturesStandUprightAndWorldYGrowsDownTheScreen) {
+    scene.Add(*graphics, "updown", 1.0f, 0.0f, 0.0f, 3.0f, 3.0f);
+    scene.Add(*graphics, "white", 1.0f, 0.0f, 8.0f, 1.0f, 1.0f);
+    const RgbImage image = RenderFrame();
+    // The image's first rows are at the sprite's top edge on screen.
+    ExpectColour(At(image, kWidth / 2, kHeight / 2 - 15), kRed, "upper half");
+    ExpectColour(At(image, kWidth / 2, kHeight / 2 + 15), kBlue, "lower half");
+    // y = 8 lies below the centre.
+    float px = 0, py = 0;
+    graphics->WorldToScreen(0.0f, 8.0f, px, py);
+    EXPECT_GT(py, kHeight / 2.0f);
+    ExpectColour(At(image, static_cast<int>(px), static_cast<int>(py)), kWhite, "sprite at y = 8");
+    ExpectColour(AtWorld(image, 0.0f, -8.0f), kClear, "mirror position y = -8");
+}
+
+TEST_F(RenderedScene, DeadSpritesAreNotDrawn) {
+    Sprite* sprite = scene.Add(*graphics, "white", 1.0f, 0.0f, 0.0f, 3.0f, 3.0f);
+    sprite->owner->alive = false;
+    ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), kClear, "dead owner");
+    EXPECT_TRUE(graphics->Sprites().empty());
+}
+
+TEST_F(RenderedScene, QueuedTextIsDrawnInBlackForOneFrame) {
+    auto darkPixelsNear = [](const RgbImage& image, int left, int top) {
+        int dark = 0;
+        for (int y = top; y < top + 40; ++y)
+            for (int x = left; x < left + 120; ++x)
+                if (image.At(x, y)[0] < 80 && image.At(x, y)[1] < 80 && image.At(x, y)[2] < 80) ++dark;
+        return dark;
+    };
+    graphics->QueueText("MMMM", Vec2(20.0f, 20.0f));
+    const RgbImage withText = RenderFrame();
+    EXPECT_GT(darkPixelsNear(withText, 20, 20), 30);
+    EXPECT_EQ(darkPixelsNear(withText, 20, 150), 0);
+    const RgbImage after = RenderFrame();
+    EXPECT_EQ(darkPixelsNear(after, 20, 20), 0);
+}
+
+TEST_F(RenderedScene, DebugShapesOutlineBodiesOnlyWhileSwitchedOn) {
+    Sprite* sprite = scene.Add(*graphics, "white", 1.0f, 0.0f, 0.0f, 3.0f, 3.0f);
+    GameObject& object = *sprite->owner;
+    object.AddComponent(CT_BODY, new Body(std::make_unique<ShapeAABB>()));
+    object.InitializeComponents();
+
+    auto redOnCentreRow = [](const RgbImage& image) {
+        int red = 0;
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* p = image.At(x, image.height / 2);
+            if (p[0] > 200 && p[1] < 100 && p[2] < 100) ++red;
+        }
+        return red;
+    };
+    EXPECT_EQ(redOnCentreRow(RenderFrame()), 0);
+    Graphics::SetDebugDraw(true);
+    const RgbImage outlined = RenderFrame();
+    // The left and right sides of the box cross the centre row.
+    EXPECT_GE(redOnCentreRow(outlined), 2);
+}
+
+}  // namespace
