@@ -169,8 +169,10 @@ bool ParticleShader::Render(int indexCount, const glm::mat4& world, const glm::m
     glBindSampler(0, lastTextureHasMips ? trilinearSampler : bilinearSampler);
     glUseProgram(program);
     glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-    // Leave texture unit 0 to the texture's own filtering for later passes.
+    // Leave texture unit 0 to the texture's own filtering, and the particle
+    // vertex array out of reach of later passes.
     glBindSampler(0, 0);
+    glBindVertexArray(0);
     glUseProgram(0);
     return true;
 }

@@ -22,8 +22,8 @@ public:
     bool Initialize();
     // Draws `indexCount` indices of the bound particle buffers as triangles
     // with clip = projection * view * world * position, sampling `glTexture`
-    // at unit 0. False when the matrices cannot be uploaded or the shader is
-    // not initialised.
+    // at unit 0, then unbinds the vertex array. False when the matrices
+    // cannot be uploaded or the shader is not initialised.
     bool Render(int indexCount, const glm::mat4& world, const glm::mat4& view, const glm::mat4& projection,
                 unsigned glTexture);
     void Shutdown();

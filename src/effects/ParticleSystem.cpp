@@ -176,7 +176,8 @@ std::vector<std::string> ParticleSystem::TemplateNames() const {
 
 void ParticleSystem::SaveEmittersAsTemplates() {
     for (const Emitter* emitter : emitters) {
-        if (emitter->Kind() != EK_CIRCLE || circleTemplates.count(emitter->name)) continue;
+        // An unnamed emitter has nothing to be found by.
+        if (emitter->Kind() != EK_CIRCLE || emitter->name.empty() || circleTemplates.count(emitter->name)) continue;
         StoreTemplate(static_cast<const SubEmitterCircle&>(*emitter));
     }
 }

@@ -68,7 +68,7 @@ public:
     // Circle template names, then edge template names, each in name order.
     std::vector<std::string> TemplateNames() const;
 
-    // Copies every circle emitter whose name is not yet a template into a new
+    // Copies every named circle emitter whose name is not yet a template into a new
     // template of that name (the editor's "save as template").
     void SaveEmittersAsTemplates();
     // Overwrites each circle template that has a circle emitter of its name

@@ -375,11 +375,13 @@ TEST(ParticleTemplates, EmittersBecomeTemplatesOnlyWhereAskedTo) {
     fresh->name = "new";
     fresh->lifetime = 5.0f;
     system.CreateEdge("")->name = "edge";
+    system.CreateCircle("");
 
     system.SaveEmittersAsTemplates();
     EXPECT_FLOAT_EQ(system.circleTemplates.at("old").lifetime, 1.0f);
     EXPECT_FLOAT_EQ(system.circleTemplates.at("new").lifetime, 5.0f);
     EXPECT_EQ(system.circleTemplates.count("edge"), 0u);
+    EXPECT_EQ(system.circleTemplates.count(""), 0u);
 
     system.UpdateTemplatesFromEmitters();
     EXPECT_FLOAT_EQ(system.circleTemplates.at("old").lifetime, 9.0f);
