@@ -1,0 +1,71 @@
+// The physics system: once per frame it tests every pair of live bodies,
+// tells touching objects, integrates motion and forgets bodies whose objects
+// have died.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "engine/System.h"
+#include "physics/PhysicsStats.h"
+
+namespace TovaskEngine {
+
+class Body;
+class GameObject;
+
+class Physics : public ISystem {
+public:
+    // The first physics system becomes the instance and adds the BODY kind to
+    // the component table; a second one only says so and stays unused.
+    Physics();
+    ~Physics() override;
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    static Physics* Instance();
+
+    void HandleMessage(Message& message) override {}
+    // One step of `dt` seconds.
+    void Update(float dt) override;
+    std::string GetName() override { return "Physics system"; }
+    void Initialize() override {}
+
+    // Appends a body to the update list (registration order is test order).
+    void AddBody(Body* body);
+    // Forgets every body; the bodies belong to their objects and are not
+    // deleted. Safe to call from a collision handler: the step stops there.
+    void ClearBodies();
+
+    // The cursor object offers what it touches; the slot keeps the first offer
+    // of a step and replaces it only with an object drawn in front of it.
+    void OfferPickedObject(GameObject* object);
+    // How deep an object's picture lies (larger is in front). Without one
+    // every object counts as equally deep, so the first offer stays.
+    void SetDepthOf(float (*depthOf)(GameObject* object)) { depthHook = depthOf; }
+    // Called at the end of every step with the step's record.
+    void SetStepEndHook(void (*hook)(const PhysicsStats& stats)) { stepEndHook = hook; }
+
+    const PhysicsStats& Stats() const { return stats; }
+    const std::list<Body*>& Bodies() const { return bodies; }
+    std::size_t BodyCount() const { return bodies.size(); }
+
+private:
+    // Every component of `x`, then every component of `y`. False when a
+    // handler cleared the body list, after which nothing may be touched.
+    bool SendCollisionMessages(GameObject* x, GameObject* y);
+
+    std::list<Body*> bodies;
+    std::vector<std::list<Body*>::iterator> removals;
+    float stepTime = 0.0f;
+    std::uint64_t clearCount = 0;  // lets a step notice a clear made by a handler
+    bool stepping = false;
+    std::size_t clearedDuringStep = 0;  // leading bodies to drop when the step stops
+    PhysicsStats stats;
+    float (*depthHook)(GameObject*) = nullptr;
+    void (*stepEndHook)(const PhysicsStats&) = nullptr;
+};
+
+}  // namespace TovaskEngine

@@ -1,0 +1,15 @@
+// What the physics system leaves behind after each step for tools that watch
+// it (the editor overlay reads the picked object from here).
+#pragma once
+
+namespace TovaskEngine {
+
+class GameObject;
+
+struct PhysicsStats {
+    // The object the cursor touched during the last step (the one drawn on
+    // top when it touched several), or null.
+    GameObject* pickedObject = nullptr;
+};
+
+}  // namespace TovaskEngine
