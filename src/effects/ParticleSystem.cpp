@@ -50,8 +50,10 @@ ParticleSystem::~ParticleSystem() {
 
 bool ParticleSystem::Initialize(bool withGpu_) {
     liveCount = 0;
-    withGpu = withGpu_;
-    if (withGpu && !CreateBuffers()) return false;
+    // A second start-up keeps the buffers it already has.
+    const bool haveBuffers = vertexArray != 0;
+    withGpu = withGpu_ || haveBuffers;
+    if (withGpu && !haveBuffers && !CreateBuffers()) return false;
     LoadTemplates(kTemplatePath);
     if (sheetSizeSource) {
         const auto [rows, cols] = sheetSizeSource(textureAlias);
