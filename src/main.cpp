@@ -5,9 +5,13 @@
 #include "engine/Core.h"
 #include "engine/KeyboardState.h"
 #include "engine/Messaging.h"
+#include "effects/TweenEffects.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
+#include "physics/Physics.h"
 #include "platform/AudioBackend.h"
 #include "platform/Input.h"
 #include "platform/Ticks.h"
@@ -49,6 +53,14 @@ int main(int, char**) {
         if (Graphics* g = Graphics::Instance()) g->ScreenToWorld(x, y, x, y);
     };
 
+    // Physics comes right after graphics. The cursor's picking keeps the object
+    // whose sprite lies in front, and sprites belong to graphics.
+    auto* physics = new Physics();
+    physics->SetDepthOf([](GameObject* object) {
+        const Sprite* sprite = object->Get<Sprite>(CT_SPRITE);
+        return sprite ? sprite->depth : 0.0f;
+    });
+
     // The factory comes after graphics and physics and before game logic,
     // whose levels build their objects through it.
     auto* factory = new GameObjectFactory();
@@ -64,6 +76,12 @@ int main(int, char**) {
     // subscribed calls back into it.
     auto* messaging = new MessagingSystem();
 
+    // The tween system comes last; its blinks hide and show sprites.
+    auto* tweens = new TweenEffects();
+    tweens->SetTransparencyWriter([](GameObject* object, float transparency) {
+        if (Sprite* sprite = object->Get<Sprite>(CT_SPRITE)) sprite->material.transparency = transparency;
+    });
+
     // Update order: window pump first, so every later system sees this frame's input.
     core->AddSystem(windows);
     // Second: draws and presents the frame, then drops dead sprites.
@@ -71,9 +89,15 @@ int main(int, char**) {
     // Third, after graphics: objects destroyed during a frame are pooled
     // before physics and game logic run the next one.
     core->AddSystem(factory);
+    // Fourth: tests contacts and moves bodies once the factory has pooled the
+    // objects that died last frame.
+    core->AddSystem(physics);
     // Fifth, after physics: follows the game's pause flag before game logic
     // plays this frame's sounds.
     core->AddSystem(sound);
+    // Eighth and last: tweens and blinks write what this frame's levels and
+    // behaviours asked for, ready for the next draw.
+    core->AddSystem(tweens);
 
     core->InitializeSystems();
     windows->Show();
