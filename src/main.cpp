@@ -2,10 +2,10 @@
 // This is the only place where the systems' order is decided.
 #include <cstdio>
 
+#include "effects/TweenEffects.h"
 #include "engine/Core.h"
 #include "engine/KeyboardState.h"
 #include "engine/Messaging.h"
-#include "effects/TweenEffects.h"
 #include "engine/WindowsSystem.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
