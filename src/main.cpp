@@ -7,6 +7,8 @@
 #include "engine/KeyboardState.h"
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -65,6 +67,16 @@ int main(int, char**) {
     // whose levels build their objects through it.
     auto* factory = new GameObjectFactory();
 
+    // Game logic builds every level; the logo becomes current and starts when
+    // the systems are initialised. Escape ends the game only on the main
+    // menu's first screen.
+    auto* logic = new GameLogic();
+    windows->Hooks().escapeQuits = [] { return EscapeEndsGame(); };
+    graphics->Hooks().isEditorLevel = [] {
+        GameLogic* l = GameLogic::Instance();
+        return l && l->GetCurrentLevelId() == LEVEL_EDITOR;
+    };
+
     // Sound comes after the weapon system; it opens the audio device, or
     // silent output when there is none. Losing and regaining the window's
     // focus pauses and resumes every sound.
@@ -95,6 +107,8 @@ int main(int, char**) {
     // Fifth, after physics: follows the game's pause flag before game logic
     // plays this frame's sounds.
     core->AddSystem(sound);
+    // Sixth: runs the level, the transition overlay and every behaviour.
+    core->AddSystem(logic);
     // Eighth and last: tweens and blinks write what this frame's levels and
     // behaviours asked for, ready for the next draw.
     core->AddSystem(tweens);

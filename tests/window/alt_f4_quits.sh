@@ -10,9 +10,9 @@ start_game "$game" "$log"
 wait_for_window || { cat "$log"; exit 1; }
 sleep 1
 press alt+F4
-code=$(wait_for_exit 10)
-if [ "$code" != 0 ]; then
-  echo "expected exit code 0 after Alt+F4, got: $code"
+wait_for_exit 10
+if [ "$EXIT_CODE" != 0 ]; then
+  echo "expected exit code 0 after Alt+F4, got: $EXIT_CODE"
   cat "$log"
   exit 1
 fi

@@ -36,17 +36,19 @@ press() {
   sleep 0.1
 }
 
-# Waits up to SECONDS for the game to end; prints its exit code.
+# Waits up to SECONDS for the game to end; sets EXIT_CODE to its exit code,
+# or to "timeout" after killing it. (Runs in the caller's shell: only the
+# shell that started the game can collect its exit code.)
 wait_for_exit() {
   local seconds=$1
   for _ in $(seq 1 $((seconds * 10))); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
       wait "$GAME_PID"
-      echo $?
+      EXIT_CODE=$?
       return 0
     fi
     sleep 0.1
   done
   kill -9 "$GAME_PID" 2>/dev/null
-  echo timeout
+  EXIT_CODE=timeout
 }

@@ -1,0 +1,434 @@
+// Level table, level switching, the transition overlay, the round-end display
+// and the per-frame behaviour pass.
+#include "game/flow/GameLogic.h"
+
+#include <cstdio>
+
+#include "engine/GamePaused.h"
+#include "engine/Message.h"
+#include "game/flow/CharacterChoice.h"
+#include "game/flow/IGameLevel.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/LogoLevel.h"
+#include "game/flow/MainMenuLevel.h"
+#include "game/flow/Menu.h"
+#include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/AI.h"
+#include "game/gameplay/MouseAI.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "objects/ComponentKinds.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/LevelClearSteps.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+#include "physics/Body.h"
+#include "sound/Sound.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+GameLogic* gLogic = nullptr;
+
+constexpr float kRoundEndSeconds = 5.0f;
+constexpr int kEasingApproach = 0;
+constexpr int kEasingBackIn = 5;
+
+void AttachAI(Component& component) {
+    if (gLogic) gLogic->AddAI(static_cast<AI*>(&component));
+}
+
+void ClearAIStep() {
+    if (gLogic) gLogic->ClearAIComponents();
+}
+
+// Bumped whenever the AI list is emptied, so a walk that caused a level
+// switch notices that its list is gone.
+unsigned aiListGeneration = 0;
+
+}  // namespace
+
+FrameInput::~FrameInput() { Clear(); }
+
+void FrameInput::Clear() {
+    delete key;
+    delete mouseButton;
+    delete mouseMove;
+    key = nullptr;
+    mouseButton = nullptr;
+    mouseMove = nullptr;
+}
+
+GameLogic::GameLogic() {
+    if (gLogic) std::printf("Logic already initialized\n");
+    gLogic = this;
+    RegisterComponentKind({CT_AI, "AI", std::make_unique<AI>(), &AttachAI, nullptr});
+    RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
+
+    AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
+
+    currentLevelId = LEVEL_LOGO;
+    currentLevel = levels[LEVEL_LOGO];
+    std::printf("GameLogic::GameLogic\n");
+}
+
+GameLogic::~GameLogic() {
+    if (currentLevel) currentLevel->Free();
+    for (auto& [id, level] : levels) delete level;
+    levels.clear();
+    std::printf("GameLogic::~GameLogic\n");
+    aiComponents.clear();
+    frameInput.Clear();
+    if (gLogic == this) gLogic = nullptr;
+}
+
+GameLogic* GameLogic::Instance() { return gLogic; }
+
+void GameLogic::AddLevel(int id, IGameLevel* level) {
+    const auto found = levels.find(id);
+    if (found != levels.end()) {
+        if (currentLevel == found->second) currentLevel = level;
+        delete found->second;
+    }
+    levels[id] = level;
+}
+
+IGameLevel* GameLogic::GetLevel(int id) const {
+    const auto found = levels.find(id);
+    if (found == levels.end()) {
+        std::printf("GameLogic: there is no level with id %d\n", id);
+        return nullptr;
+    }
+    return found->second;
+}
+
+void GameLogic::Initialize() {
+    if (!currentLevel) return;
+    currentLevel->Load();
+    CreateCursor();
+    if (Graphics* graphics = Graphics::Instance()) graphics->SortSprites();
+    GamePaused() = false;
+    RegisterBehaviourNames();
+    if (currentLevelId == LEVEL_EDITOR) return;
+
+    ResetRoundEndDisplay();
+
+    transition.overlay = nullptr;
+    transition.timer = 0.2f;
+    transition.alphaGoal = 1.0f;
+    transition.started = false;
+    transition.fadedIn = false;
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 20.0f, 20.0f, 1.8f, 0.0f);
+}
+
+void GameLogic::CreateCursor() {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    if (!factory) return;
+    const bool editor = currentLevelId == LEVEL_EDITOR;
+    GameObject* mouse = factory->CreateObject(MOUSE, "mouse");
+    factory->CreateTransform(mouse, 0.0f, 0.0f, 0.3f, 0.3f, 0.0f);
+    if (editor) factory->AddComponentAndRegister(mouse, CT_BODY, new Body(std::make_unique<ShapeBC>()));
+    CreateSprite(mouse, editor ? "MOUSE" : "", "mouse", 1.1f);
+    factory->AddComponentAndRegister(mouse, CT_AI, new AI(new mouseAI()));
+    mouse->InitializeComponents();
+    mouse->SetAlive(true);
+    cursor = mouse;
+}
+
+void GameLogic::ChangeLevel(int id) {
+    const auto found = levels.find(id);
+    if (found == levels.end()) {
+        std::printf("GameLogic: there is no level with id %d; staying in level %d\n", id, currentLevelId);
+        return;
+    }
+    if (Sound* sound = Sound::Instance()) sound->StopAll();
+    levelSwitched = true;
+    IGameLevel* leaving = currentLevel;
+    if (leaving) leaving->Free();
+    if (Graphics* graphics = Graphics::Instance()) graphics->camera.position = {0.0f, 0.0f, 0.0f};
+    // Every system list is emptied and every object deleted here.
+    if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->ClearLevel();
+    cursor = nullptr;
+    transition.overlay = nullptr;
+    if (leaving) {
+        leaving->plusIcons.clear();
+        leaving->tutorialObjects.clear();
+        leaving->objects.clear();
+        leaving->scoreP1 = nullptr;
+        leaving->scoreP2 = nullptr;
+    }
+    currentLevel = found->second;
+    currentLevelId = id;
+    currentLevel->Initialize();
+}
+
+void GameLogic::ClearAIComponents() {
+    aiComponents.clear();
+    ++aiListGeneration;
+    roundEnd.p1Banner = roundEnd.p2Banner = roundEnd.band = nullptr;
+    roundEnd.p1Row.clear();
+    roundEnd.p2Row.clear();
+    roundEnd.roundRow.clear();
+    roundEnd.p1RowLayout.clear();
+    roundEnd.p2RowLayout.clear();
+    roundEnd.roundRowLayout.clear();
+}
+
+void GameLogic::AddAI(AI* component) {
+    if (component) aiComponents.push_back(component);
+}
+
+void GameLogic::HandleMessage(Message& message) {
+    switch (message.id) {
+        case MSG_CHARACTER_KEY:
+            delete frameInput.key;
+            frameInput.key = new MessageCharacterKey(static_cast<MessageCharacterKey&>(message));
+            break;
+        case MSG_MOUSE_BUTTON: {
+            auto& click = static_cast<MouseButton&>(message);
+            delete frameInput.mouseButton;
+            frameInput.mouseButton = new MouseButton(click);
+            if (click.button == 1 && click.pressed) std::printf("Right mouse clicked!\n");
+            break;
+        }
+        case MSG_MOUSE_MOVE: {
+            auto& move = static_cast<MouseMove&>(message);
+            delete frameInput.mouseMove;
+            frameInput.mouseMove = new MouseMove(move);
+            if (currentLevel) currentLevel->mouseWorld = {move.x, move.y};
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void GameLogic::Update(float dt) {
+    if (roundEnd.active) {
+        transition.state = LevelTransition::DARKEN;
+        UpdateTransition(dt);
+        UpdateRoundEndDisplay(dt);
+    } else {
+        if (currentLevel) currentLevel->Update(dt);
+        UpdateTransition(dt);
+        UpdateBehaviours(dt);
+    }
+    frameInput.Clear();
+}
+
+void GameLogic::UpdateBehaviours(float dt) {
+    const unsigned generation = aiListGeneration;
+    std::vector<std::list<AI*>::iterator> removals;
+    if (!GamePaused()) {
+        for (auto it = aiComponents.begin(); it != aiComponents.end(); ++it) {
+            AI* ai = *it;
+            if (!ai->owner || !ai->owner->alive) {
+                removals.push_back(it);
+                continue;
+            }
+            ai->Update(dt, &frameInput);
+            // A behaviour that switched the level has emptied this list.
+            if (aiListGeneration != generation) return;
+        }
+    }
+    for (auto it : removals) aiComponents.erase(it);
+}
+
+void GameLogic::UpdateTransition(float dt) {
+    if (currentLevelId == LEVEL_EDITOR) return;
+    LevelTransition& t = transition;
+    Sprite* overlay = SpriteOf(t.overlay);
+    switch (t.state) {
+        case LevelTransition::IDLE:
+            // Nothing runs here, not even the timer, until a switch happened.
+            if (!levelSwitched) return;
+            if (!t.started) {
+                t.fadedIn = false;
+                if (overlay) overlay->material.transparency = 1.0f;
+                t.started = true;
+            }
+            t.timer -= dt;
+            if (t.timer < 0.0f) {
+                t.state = LevelTransition::HOLD_BLACK;
+                t.timer = 0.2f;
+                t.started = false;
+            }
+            break;
+        case LevelTransition::HOLD_BLACK:
+            if (!t.started) {
+                t.alphaGoal = 0.0f;
+                levelSwitched = false;
+                t.started = true;
+            }
+            t.timer -= dt;
+            if (t.timer < 0.0f) {
+                t.state = LevelTransition::FADE_IN;
+                t.timer = 0.5f;
+                t.started = false;
+            }
+            break;
+        case LevelTransition::FADE_IN:
+            if (!t.started) {
+                if (overlay)
+                    StartTween(kEasingApproach, "lvlTransition-black-bg-fade-IN", &overlay->material.transparency,
+                               &t.alphaGoal, 0.5f);
+                t.started = true;
+            }
+            t.timer -= dt;
+            if (t.timer < 0.0f) {
+                t.state = LevelTransition::IDLE;
+                t.timer = 0.5f;
+                t.fadedIn = true;
+                t.started = false;
+            }
+            break;
+        case LevelTransition::DARKEN:
+            if (!t.started) {
+                if (roundEnd.active) {
+                    t.alphaGoal = 1.0f;
+                    if (overlay)
+                        StartTween(kEasingApproach, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
+                                   &t.alphaGoal, 5.0f);
+                }
+                t.started = true;
+            }
+            t.timer -= dt;
+            if (t.timer < 0.0f) {
+                t.state = LevelTransition::IDLE;
+                t.timer = 0.2f;
+                t.started = false;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void GameLogic::ResetRoundEndDisplay() {
+    RoundEndDisplay& r = roundEnd;
+    r.winner = 23;
+    r.active = false;
+    r.elapsed = 0.0f;
+    const CharacterChoice& choice = characterChoice();
+    r.p1RowLayout = {{choice.p1Character, -13.0f, -5.0f}, {"black", 9.0f, -5.0f}};
+    r.p2RowLayout = {{choice.p2Character, -13.0f, 5.0f}, {"black", 9.0f, 5.0f}};
+    r.roundRowLayout = {{"round", -5.0f, -9.5f}, {"slash", 2.0f, -9.5f}, {"number1", -1.0f, -9.5f},
+                        {"number2", 5.5f, -9.5f}, {"yellow", 0.0f, -9.5f}};
+    if (r.digitTextures.empty())
+        r.digitTextures = {"number0", "number1", "number2", "number3", "number4", "number5"};
+
+    r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
+    r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
+    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, 20.0f, 4.5f, 1.8f, 0.0f);
+    const auto build = [](const std::vector<LayoutEntry>& layout, std::vector<GameObject*>& row) {
+        row.clear();
+        for (const LayoutEntry& e : layout)
+            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, 1.8f, 0.0f));
+    };
+    build(r.p1RowLayout, r.p1Row);
+    build(r.p2RowLayout, r.p2Row);
+    build(r.roundRowLayout, r.roundRow);
+}
+
+void GameLogic::ShowRoundWinner(int winner) {
+    RoundEndDisplay& r = roundEnd;
+    r.active = true;
+    r.winner = winner;
+    const bool p1Won = winner == PLAYER1;
+
+    GameObject* banner = p1Won ? r.p1Banner : r.p2Banner;
+    if (Transform* t = TransformOf(banner)) {
+        t->position.x = -10.0f;
+        if (Sprite* s = SpriteOf(banner)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bannerAlphaGoal, 3.0f);
+        StartTween(kEasingBackIn, "winDisplay", &t->position.x, &r.bannerXGoal, 1.0f);
+    }
+    if (Transform* t = TransformOf(r.band)) {
+        StartTween(kEasingApproach, "winDisplay", &t->scale.y, &r.bandScaleGoal, 5.0f);
+        if (Sprite* s = SpriteOf(r.band)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bandAlphaGoal, 10.0f);
+    }
+
+    // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
+    // the digits already count the round just won.
+    const auto& digits = r.digitTextures;
+    const auto digit = [&digits](int n) { return digits.at(std::min<int>(n, static_cast<int>(digits.size()) - 1)); };
+    for (size_t i = 0; i < r.p1Row.size() && i < r.p2Row.size() && i < 2; ++i) {
+        GameObject* p1 = r.p1Row[i];
+        GameObject* p2 = r.p2Row[i];
+        SetTransparency(p1, 1.0f);
+        SetTransparency(p2, 1.0f);
+        const float x = i == 0 ? -13.0f : 12.0f;
+        Transform* t1 = TransformOf(p1);
+        Transform* t2 = TransformOf(p2);
+        if (!t1 || !t2) continue;
+        t1->position = {x, -15.0f};
+        t2->position = {x, 15.0f};
+        t1->scale = t2->scale = {3.5f, 3.5f};
+        StartTween(kEasingApproach, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
+        StartTween(kEasingApproach, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
+        if (i == 1) {
+            SetTexture(p1, digit(score.p1Wins + (p1Won ? 1 : 0)));
+            SetTexture(p2, digit(score.p2Wins + (p1Won ? 0 : 1)));
+        }
+    }
+
+    // The round counter reads: round <n> / 3 on a yellow strip.
+    for (size_t i = 0; i < r.roundRow.size(); ++i) {
+        GameObject* o = r.roundRow[i];
+        SetTransparency(o, 1.0f);
+        Transform* t = TransformOf(o);
+        if (!t) continue;
+        t->scale = {2.0f, 2.0f};
+        switch (i) {
+            case 0: t->position.x += 1.0f; t->scale = {3.0f, 2.0f}; break;
+            case 1: t->position.x -= 0.2f; t->scale = {1.0f, 2.0f}; break;
+            case 2:
+                SetTexture(o, digit(score.roundsPlayed + 1));
+                t->position.x += 1.0f;
+                t->scale = {2.0f, 1.5f};
+                break;
+            case 3:
+                SetTexture(o, digit(3));
+                t->position.x -= 1.7f;
+                t->scale = {1.5f, 1.7f};
+                break;
+            case 4: t->position.x -= 1.0f; t->scale = {6.0f, 2.3f}; break;
+            default: break;
+        }
+    }
+    if (Graphics* graphics = Graphics::Instance()) graphics->camera.Shake(0.1f, 1.0f);
+}
+
+void GameLogic::UpdateRoundEndDisplay(float dt) {
+    if (!(roundEnd.elapsed > kRoundEndSeconds)) {
+        roundEnd.elapsed += dt;
+        return;
+    }
+    roundEnd.active = false;
+    roundEnd.elapsed = 0.0f;
+    RecordRoundWinner(roundEnd.winner);
+}
+
+void GameLogic::RecordRoundWinner(int winner) {
+    score.Count(winner);
+    std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
+    ChangeLevel(LEVEL_SELECTION);
+}
+
+void GameLogic::ResetMatch() {
+    score = MatchScore();
+    selectedLevels.clear();
+}
+
+}  // namespace TovaskEngine
+
+namespace TovaskEngine {
+bool EscapeEndsGame() {
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic || logic->GetCurrentLevelId() != LEVEL_MAIN_MENU || !logic->currentLevel) return false;
+    const Menu* menu = logic->currentLevel->menu;
+    return menu && menu->GetCurrentScreen() == SCREEN_MAIN;
+}
+}  // namespace TovaskEngine

@@ -1,0 +1,144 @@
+// Game logic: owns every level and decides which one runs, keeps the match
+// score, updates every behaviour once per frame, and rebuilds at each level
+// start the things all levels share — the cursor, the black transition
+// overlay and the round-end display.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/System.h"
+#include "game/flow/MatchScore.h"
+
+namespace TovaskEngine {
+
+class AI;
+class GameObject;
+class IGameLevel;
+class Message;
+class MessageCharacterKey;
+class MouseButton;
+class MouseMove;
+
+// Heap copies of the frame's most recent input messages of each kind.
+struct FrameInput {
+    FrameInput() = default;
+    FrameInput(const FrameInput&) = delete;
+    FrameInput& operator=(const FrameInput&) = delete;
+    ~FrameInput();
+    void Clear();
+
+    MessageCharacterKey* key = nullptr;
+    MouseButton* mouseButton = nullptr;
+    MouseMove* mouseMove = nullptr;
+};
+
+// The black overlay that hides every level switch: black for 0.2 s, held
+// 0.2 s more, then faded in over 0.5 s; also darkens behind the round-end display.
+struct LevelTransition {
+    enum State { HOLD_BLACK = 0, FADE_IN = 1, IDLE = 2, DARKEN = 3 };
+
+    GameObject* overlay = nullptr;
+    int state = IDLE;
+    bool started = false;
+    bool fadedIn = false;
+    float timer = 0.0f;
+    float alphaGoal = 1.0f;
+};
+
+struct LayoutEntry {
+    std::string texture;
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// The winner banner, both players' portraits and score digits, and the round
+// counter, shown for 5 s when a minigame ends.
+struct RoundEndDisplay {
+    GameObject* p1Banner = nullptr;
+    GameObject* p2Banner = nullptr;
+    GameObject* band = nullptr;
+    int winner = 23;
+    bool active = false;
+    float elapsed = 0.0f;
+    std::vector<GameObject*> p1Row, p2Row;
+    std::vector<LayoutEntry> p1RowLayout, p2RowLayout, roundRowLayout;
+    std::vector<std::string> digitTextures;
+    std::vector<GameObject*> roundRow;
+
+    // Tween goals that must outlive their tweens.
+    float bannerAlphaGoal = 1.0f;
+    float bannerXGoal = 0.0f;
+    float bandScaleGoal = 1.3f;
+    float bandAlphaGoal = 0.7f;
+    float p1RowGoalY = -5.0f;
+    float p2RowGoalY = 5.0f;
+};
+
+class GameLogic : public ISystem {
+public:
+    // Builds every level that exists, in level-id table order; the logo is current.
+    GameLogic();
+    ~GameLogic() override;
+
+    static GameLogic* Instance();
+
+    void HandleMessage(Message& message) override;
+    void Update(float dt) override;
+    std::string GetName() override { return "GameLogic"; }
+    // Level start: the current level's Load, the cursor, sprite order, the
+    // pause flag, behaviour names, then (outside the editor) the round-end
+    // display and the transition overlay.
+    void Initialize() override;
+
+    // Switches levels within the caller's frame: the old level is freed and
+    // every object deleted before this returns. An id with no level prints a
+    // line and changes nothing.
+    void ChangeLevel(int id);
+    // The level under `id`, or null (with a line) when there is none.
+    IGameLevel* GetLevel(int id) const;
+    int GetCurrentLevelId() const { return currentLevelId; }
+
+    void ShowRoundWinner(int winner);
+    // Credits the round, prints the score and returns to the shuffle board.
+    void RecordRoundWinner(int winner);
+    bool IsMatchOver() const { return score.IsMatchOver(); }
+    void ResetMatch();
+
+    void AddAI(AI* component);
+    void ClearAIComponents();
+
+    // Adds a level under its id; the table owns it. Used by the constructor
+    // (and by tests that bring their own levels).
+    void AddLevel(int id, IGameLevel* level);
+
+    bool levelSwitched = false;
+    LevelTransition transition;
+    RoundEndDisplay roundEnd;
+    MatchScore score;
+    std::vector<int> selectedLevels;
+    int currentLevelId = 0;
+    std::list<AI*> aiComponents;
+    FrameInput frameInput;
+    GameObject* cursor = nullptr;
+    std::map<int, IGameLevel*> levels;
+    IGameLevel* currentLevel = nullptr;
+
+private:
+    void CreateCursor();
+    void ResetRoundEndDisplay();
+    void UpdateTransition(float dt);
+    void UpdateRoundEndDisplay(float dt);
+    void UpdateBehaviours(float dt);
+};
+
+}  // namespace TovaskEngine
+
+namespace TovaskEngine {
+// True while Escape should end the program: the main menu with its first
+// screen current. The window procedure asks this for every Escape character.
+bool EscapeEndsGame();
+}  // namespace TovaskEngine

@@ -1,0 +1,272 @@
+// Behaviour shared by all levels: level file, menus, pause, cursor,
+// development keys, round-end zoom, tutorial panel, plus icons, score digits.
+#include "game/flow/IGameLevel.h"
+
+#include <cstdio>
+
+#include "engine/GamePaused.h"
+#include "engine/KeyboardState.h"
+#include "engine/VirtualKeys.h"
+#include "engine/WindowsSystem.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
+#include "game/flow/ObjectHelpers.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+#include "physics/Body.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+constexpr int kEasingApproach = 0;
+constexpr int kEasingBounceOut = 2;
+
+struct ButtonLayout {
+    int screen;
+    const char* button;
+    int baseFrame;
+    int currentFrame;
+    float x;
+    float y;
+};
+
+// The pause screen and its confirm-quit question, laid out by button name.
+constexpr ButtonLayout kPauseLayout[] = {
+    {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, -4.0f, 2.0f},
+    {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 4.0f, 2.0f},
+    {SCREEN_PAUSE, "ResumeGame", 12, 18, 0.0f, -1.0f},
+    {SCREEN_PAUSE, "FullScreen", 15, 15, 0.0f, 1.0f},
+    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 0.0f, 3.0f},
+    {SCREEN_PAUSE, "QuitGame", 27, 27, 0.0f, 5.0f},
+};
+
+// A template object for the menu: type 0, never alive, with a box body.
+void CreateMenuTemplate(const char* name, float x, float y, float sx, float sy, float depth) {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    if (!factory) return;
+    GameObject* object = factory->CreateObject(BACKGROUND, name);
+    factory->CreateTransform(object, x, y, sx, sy, 0.0f);
+    CreateSprite(object, name, name, depth);
+    factory->AddComponentAndRegister(object, CT_BODY, new Body(std::make_unique<ShapeAABB>()));
+    object->InitializeComponents();
+}
+
+}  // namespace
+
+IGameLevel::~IGameLevel() { DeleteMenu(); }
+
+void IGameLevel::DeleteMenu() {
+    delete menu;
+    menu = nullptr;
+}
+
+void IGameLevel::Free() { DeleteMenu(); }
+
+void IGameLevel::InitializeWith(bool physics, bool weapons) {
+    if (GameLogic* logic = GameLogic::Instance()) logic->Initialize();
+    // Physics and the weapon system have no per-level set-up of their own yet;
+    // the flags record which systems a level relies on.
+    (void)physics;
+    (void)weapons;
+}
+
+void IGameLevel::LoadFile(const std::string& name) {
+    if (GameObjectFactory* factory = GameObjectFactory::Instance()) objects = factory->LoadLevel(name, "../Assets/");
+}
+
+void IGameLevel::CreateMenu(bool withPauseMenu) {
+    CreateMenuTemplate("screen", 0.0f, 0.0f, 14.99f, 5.0f, 1.59f);
+    CreateMenuTemplate("button", -12.0f, 2.0f, 3.0f, 2.0f, 1.6f);
+    delete menu;
+    menu = new Menu();
+    if (withPauseMenu) LayoutPauseMenu();
+}
+
+void IGameLevel::LayoutPauseMenu() {
+    if (!menu) return;
+    for (int index : {SCREEN_CONFIRM_QUIT, SCREEN_PAUSE}) {
+        if (MenuScreen* screen = menu->Screen(index)) {
+            if (Transform* t = TransformOf(screen->object)) {
+                t->scale = {15.0f, 8.0f};
+                if (index == SCREEN_PAUSE) t->position = {0.0f, 0.0f};
+            }
+            if (Sprite* s = SpriteOf(screen->object)) s->depth = 1.59f;
+        }
+    }
+    for (const ButtonLayout& entry : kPauseLayout) {
+        MenuScreen* screen = menu->Screen(entry.screen);
+        MenuButton* button = screen ? screen->Button(entry.button) : nullptr;
+        if (!button) continue;
+        button->baseFrame = entry.baseFrame;
+        if (Sprite* s = SpriteOf(button->object)) {
+            s->frame = entry.currentFrame;
+            s->depth = 1.6f;
+        }
+        if (Transform* t = TransformOf(button->object)) {
+            t->position = {entry.x, entry.y};
+            t->scale = {3.0f, 2.0f};
+        }
+    }
+    menu->SetCurrentScreen(SCREEN_PAUSE);
+    if (MenuScreen* pause = menu->Screen(SCREEN_PAUSE))
+        if (MenuButton* resume = pause->Button("ResumeGame")) GrowButton(resume->object);
+}
+
+void IGameLevel::TogglePause() {
+    if (!menu || !Keyboard().IsKeyTriggered(VK_ESCAPE)) return;
+    if (menu->GetCurrentScreen() == SCREEN_PAUSE) {
+        menuOpen = !menuOpen;
+        menu->SetScreenVisible(menuOpen, SCREEN_PAUSE);
+        GamePaused() = menuOpen;
+    } else {
+        menu->SwitchTo(SCREEN_PAUSE);
+        GamePaused() = true;
+    }
+}
+
+void IGameLevel::FollowMouse() {
+    float x = 0.0f;
+    float y = 0.0f;
+    if (WindowsSystem* windows = WindowsSystem::Instance()) {
+        x = static_cast<float>(static_cast<std::int16_t>(windows->lastMousePosition & 0xFFFF));
+        y = static_cast<float>(static_cast<std::int16_t>(windows->lastMousePosition >> 16));
+    }
+    if (Graphics* graphics = Graphics::Instance()) graphics->ScreenToWorld(x, y, mouseWorld.x, mouseWorld.y);
+    GameLogic* logic = GameLogic::Instance();
+    if (Transform* t = TransformOf(logic ? logic->cursor : nullptr))
+        t->position = GamePaused() ? mouseWorld : Vec2(100.0f, 100.0f);
+}
+
+void IGameLevel::DebugKeys() {
+    struct Jump { int key; int level; bool pauseAfter; };
+    static constexpr Jump kJumps[] = {
+        {VK_F10, LEVEL_MAIN_MENU, true}, {VK_F1, LEVEL_MINI1, false}, {VK_F2, LEVEL_MINI2, false},
+        {VK_F3, LEVEL_MINI3, false},     {VK_F4, LEVEL_MINI8, false}, {VK_F5, LEVEL_MAZE, false},
+        {VK_F6, LEVEL_BALL, false},      {VK_F7, LEVEL_EDITOR, true},
+    };
+    GameLogic* logic = GameLogic::Instance();
+    if (!logic) return;
+    // Alt+F4 closes the window; its F4 must not jump to a level on the way out.
+    if (Keyboard().IsKeyDown(VK_MENU)) return;
+    for (const Jump& jump : kJumps) {
+        if (!Keyboard().IsKeyTriggered(jump.key)) continue;
+        // A jump to a level that is not in the table only prints its line:
+        // the pause flag stays as it was too.
+        const bool exists = logic->levels.count(jump.level) != 0;
+        logic->ChangeLevel(jump.level);
+        if (exists && jump.pauseAfter) GamePaused() = true;
+        return;
+    }
+}
+
+void IGameLevel::ZoomIn(GameObject* target) {
+    Graphics* graphics = Graphics::Instance();
+    if (!graphics) return;
+    // The depth goal is taken once per run, from the camera at the first zoom.
+    static float goalZ = graphics->camera.position.z - 20.0f;
+    if (Transform* t = TransformOf(target)) {
+        zoomGoalX = t->position.x;
+        zoomGoalY = t->position.y;
+    }
+    StartTween(kEasingApproach, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
+    StartTween(kEasingApproach, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
+    StartTween(kEasingApproach, "In_camera_y", &graphics->camera.position.y, &zoomGoalY, 0.75f);
+}
+
+void IGameLevel::ZoomOut() {
+    Graphics* graphics = Graphics::Instance();
+    if (!graphics) return;
+    StartTween(kEasingApproach, "Out_camera_z", &graphics->camera.position.z, Constant(0.0f), 0.75f);
+    StartTween(kEasingApproach, "Out_camera_x", &graphics->camera.position.x, Constant(0.0f), 0.75f);
+    StartTween(kEasingApproach, "Out_camera_y", &graphics->camera.position.y, Constant(0.0f), 0.75f);
+}
+
+void IGameLevel::PlayRoundEnd(int winner, GameObject* player1, GameObject* player2) {
+    if (!zoomedIn) {
+        ZoomIn(winner == PLAYER1 ? player1 : player2);
+        zoomedIn = true;
+        GamePaused() = true;
+    }
+    roundEndTimer -= 0.01f;
+    std::printf("%g\n", static_cast<double>(roundEndTimer));
+    if (!zoomedOut && roundEndTimer > 0.0f && roundEndTimer < 0.75f) {
+        ZoomOut();
+        zoomedOut = true;
+    }
+    if (roundEndTimer < 0.0f) {
+        roundEndTimer = 1.5f;
+        zoomedIn = zoomedOut = false;
+        if (GameLogic* logic = GameLogic::Instance()) logic->ShowRoundWinner(winner);
+    }
+}
+
+void IGameLevel::ShowTutorial() {
+    tutorialTime = 7.0f;
+    heldByTutorial = false;
+    for (GameObject* object : objects)
+        if (object && object->name == "Tutorial") tutorialObjects.push_back(object);
+    GameLogic* logic = GameLogic::Instance();
+    if (logic && logic->transition.fadedIn && !tutorialObjects.empty()) {
+        if (Transform* t = TransformOf(tutorialObjects.back())) {
+            t->position = {0.0f, 10.0f};
+            tutorialGoalY = 0.0f;
+            StartTween(kEasingBounceOut, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
+        }
+    }
+    CreatePlusIcons();
+}
+
+void IGameLevel::CreatePlusIcons() {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    if (!factory || tutorialObjects.empty()) {
+        std::printf("Level %d has no \"Tutorial\" object to copy the plus icons from\n", GetId());
+        return;
+    }
+    for (const char* texture : {"plus1", "plus2", "plus3"}) {
+        GameObject* icon = factory->CloneObject(tutorialObjects.front());
+        SetTexture(icon, texture);
+        SetTransparency(icon, 0.0f);
+        plusIcons.push_back(icon);
+    }
+}
+
+void IGameLevel::CreateScoreDisplay() {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    GameLogic* logic = GameLogic::Instance();
+    GameObject* first = nullptr;
+    for (GameObject* object : objects)
+        if (object && object->name == "Tutorial") { first = object; break; }
+    if (!factory || !logic || !first) {
+        std::printf("Level %d has no \"Tutorial\" object to copy the score digits from\n", GetId());
+        return;
+    }
+    const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
+    const float x1 = coinRun ? 0.65f : -0.6f;
+    const float x2 = coinRun ? 1.95f : 0.65f;
+    const auto& digits = logic->roundEnd.digitTextures;
+    const auto digit = [&digits](int n) {
+        return digits.empty() ? std::string("number0") : digits.at(std::min<size_t>(n, digits.size() - 1));
+    };
+    scoreP1 = factory->CloneObject(first);
+    scoreP2 = factory->CloneObject(first);
+    scoreP1->name = "ScoreP1";
+    scoreP2->name = "ScoreP2";
+    const struct { GameObject* object; float x; int wins; } rows[] = {
+        {scoreP1, x1, logic->score.p1Wins}, {scoreP2, x2, logic->score.p2Wins}};
+    for (const auto& row : rows) {
+        if (Transform* t = TransformOf(row.object)) {
+            t->position = {row.x, -11.0f};
+            t->scale = {0.5f, 0.5f};
+        }
+        if (Sprite* s = SpriteOf(row.object)) s->depth = 1.62f;
+        SetTexture(row.object, digit(row.wins));
+    }
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,39 @@
+// The fixed level ids under which game logic keeps its levels. Behaviours,
+// menus and the window procedure compare against these numbers directly.
+#pragma once
+
+namespace TovaskEngine {
+
+enum LevelId : int {
+    LEVEL_LOGO = 0,
+    LEVEL_SELECTION = 1,
+    LEVEL_CHOOSE_CHARACTER = 2,
+    LEVEL_MAIN_MENU = 3,
+    LEVEL_GAME1 = 5,
+    LEVEL_GAME2 = 6,
+    LEVEL_GAME3 = 7,
+    LEVEL_MINI4 = 8,
+    LEVEL_MINI5 = 9,
+    LEVEL_MINI6 = 10,
+    LEVEL_MINI1 = 12,
+    LEVEL_MINI2 = 13,
+    LEVEL_MINI3 = 14,
+    LEVEL_MAZE = 15,
+    LEVEL_BALL = 16,
+    LEVEL_MINI8 = 17,
+    LEVEL_PUSH_ICE = 19,
+    LEVEL_EDITOR = 22,
+};
+
+// Menu screens by index in the menu description.
+enum MenuScreenIndex : int {
+    SCREEN_LOGO = 0,
+    SCREEN_MAIN = 1,
+    SCREEN_CHARACTER_SELECTION = 2,
+    SCREEN_PAUSE = 3,
+    SCREEN_CREDITS = 4,
+    SCREEN_CONFIRM_QUIT = 5,
+    SCREEN_HOW_TO_PLAY = 6,
+};
+
+}  // namespace TovaskEngine

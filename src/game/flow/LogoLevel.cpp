@@ -1,0 +1,35 @@
+#include "game/flow/LogoLevel.h"
+
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
+
+namespace TovaskEngine {
+
+int LogoLevel::GetId() const { return LEVEL_LOGO; }
+
+void LogoLevel::Load() {
+    CreateMenu(false);
+    menu->ShowScreen(SCREEN_LOGO);
+    menuOpen = true;
+}
+
+void LogoLevel::Update(float dt) {
+    GameLogic* logic = GameLogic::Instance();
+    if (logic && logic->GetCurrentLevelId() == GetId()) menu->Update(dt);
+
+    // The screen was shown with goal 1; its goal reaches 0 after a second and
+    // keeps falling while the transparency eases after it.
+    logoTime -= dt;
+    MenuScreen* screen = menu->CurrentScreen();
+    if (screen) screen->alphaGoal -= dt;
+    if (logoTime < 0.0f && screen && screen->alphaGoal < 0.0f) {
+        menu->SetScreenVisible(false, SCREEN_LOGO);
+        if (logic) logic->ChangeLevel(LEVEL_MAIN_MENU);
+        return;
+    }
+    FollowMouse();
+    DebugKeys();
+}
+
+}  // namespace TovaskEngine

@@ -1,0 +1,23 @@
+// Score of the match in progress: rounds won by each bear and rounds played.
+// A round winner is always the winning bear's object type: 2 (PLAYER1) or 3
+// (PLAYER2); anything else counts the round without crediting anyone.
+#pragma once
+
+namespace TovaskEngine {
+
+struct MatchScore {
+    int p1Wins = 0;
+    int p2Wins = 0;
+    int roundsPlayed = 0;
+
+    // Credits the winner (if it is a bear) and counts the round.
+    void Count(int winner) {
+        if (winner == 2) ++p1Wins;
+        else if (winner == 3) ++p2Wins;
+        ++roundsPlayed;
+    }
+    // A match is three rounds, each with exactly one winner.
+    bool IsMatchOver() const { return p1Wins + p2Wins == 3; }
+};
+
+}  // namespace TovaskEngine

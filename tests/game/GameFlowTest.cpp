@@ -1,0 +1,246 @@
+// Game flow end to end on a headless engine: level switching and its black
+// overlay, the logo, the main menu and its buttons, the pause menu, the round
+// count and the round-end display, the behaviour pass.
+#include <gtest/gtest.h>
+
+#include "engine/VirtualKeys.h"
+#include "game/flow/IGameLevel.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
+#include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/AI.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+#include "support/TestWorld.h"
+
+using namespace TovaskEngine;
+using testing_support::TestWorld;
+
+namespace {
+
+float OverlayAlpha(TestWorld& world) {
+    Sprite* s = SpriteOf(world.logic->transition.overlay);
+    return s ? s->material.transparency : -1.0f;
+}
+
+Menu* CurrentMenu(TestWorld& world) { return world.logic->currentLevel->menu; }
+
+// A level with a pause menu, for the parts of the flow that only minigames use.
+class PausableLevel : public IGameLevel {
+public:
+    void Load() override {
+        CreateMenu(true);
+        menuOpen = false;
+    }
+    void Update(float dt) override {
+        TogglePause();
+        if (menuOpen) menu->Update(dt);
+        if (GameLogic::Instance()->currentLevel != this) return;
+        FollowMouse();
+    }
+    void Initialize() override { InitializeWith(true, false); }
+    int GetId() const override { return LEVEL_MINI1; }
+};
+
+// Counts its updates; optionally kills its own object during one.
+class CountingBehaviour : public subAI {
+public:
+    explicit CountingBehaviour(int* updates_, int dieOn_ = -1) : updates(updates_), dieOn(dieOn_) {}
+    void Init() override {}
+    void Update(float, FrameInput*) override {
+        ++*updates;
+        if (*updates == dieOn) GameObjectFactory::Instance()->Destroy(Object());
+    }
+    subAI* Clone(AI* newOwner) const override {
+        auto* c = new CountingBehaviour(updates, dieOn);
+        c->owner = newOwner;
+        return c;
+    }
+    std::string TypeName() const override { return "CountingBehaviour"; }
+    int* updates;
+    int dieOn;
+};
+
+void EnterMainMenu(TestWorld& world) {
+    world.logic->ChangeLevel(LEVEL_MAIN_MENU);
+    world.Step();
+}
+
+TEST(GameFlow, LogoHandsOverToTheMainMenuAfterTwoSeconds) {
+    TestWorld world;
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_LOGO);
+    world.StepSeconds(1.9f);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_LOGO);
+    world.StepSeconds(0.2f);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
+    EXPECT_EQ(CurrentMenu(world)->GetCurrentScreen(), SCREEN_MAIN);
+    EXPECT_TRUE(world.logic->currentLevel->menuOpen);
+}
+
+TEST(GameFlow, ASwitchShowsBlackFirstAndTheLevelFullyAfterNineTenthsOfASecond) {
+    TestWorld world;
+    EnterMainMenu(world);
+    EXPECT_FLOAT_EQ(OverlayAlpha(world), 1.0f);
+    world.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(OverlayAlpha(world), 1.0f);  // held black until 0.4 s
+    world.StepSeconds(0.35f);
+    EXPECT_GT(OverlayAlpha(world), 0.0f);  // fading in
+    EXPECT_LT(OverlayAlpha(world), 1.0f);
+    EXPECT_FALSE(world.logic->transition.fadedIn);
+    world.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(OverlayAlpha(world), 0.0f);
+    EXPECT_TRUE(world.logic->transition.fadedIn);
+}
+
+TEST(GameFlow, MenuArrowsWrapAndEnterActsOnTheHighlightedButton) {
+    TestWorld world;
+    EnterMainMenu(world);
+    MenuScreen* main = CurrentMenu(world)->CurrentScreen();
+    ASSERT_EQ(main->buttons.size(), 4u);
+    world.Tap(VK_UP);
+    EXPECT_EQ(main->selected, 3);  // wrapped from the first to the last
+    EXPECT_EQ(SpriteOf(main->buttons[3]->object)->frame, 27 + 6);
+    world.Tap(VK_DOWN);
+    EXPECT_EQ(main->selected, 0);
+
+    // Credits, then Escape back to the main screen.
+    world.Tap(VK_DOWN);
+    world.Tap(VK_DOWN);
+    EXPECT_EQ(main->buttons[main->selected]->name, "Credits");
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(CurrentMenu(world)->GetCurrentScreen(), SCREEN_CREDITS);
+    EXPECT_FALSE(EscapeEndsGame());
+    world.Tap(VK_ESCAPE);
+    EXPECT_EQ(CurrentMenu(world)->GetCurrentScreen(), SCREEN_MAIN);
+    EXPECT_TRUE(EscapeEndsGame());
+    EXPECT_TRUE(world.core->IsRunning());
+}
+
+TEST(GameFlow, QuitGameInTheMainMenuEndsTheProgram) {
+    TestWorld world;
+    EnterMainMenu(world);
+    world.Tap(VK_UP);  // QuitGame is the last button
+    world.Tap(VK_RETURN);
+    EXPECT_FALSE(world.core->IsRunning());
+}
+
+TEST(GameFlow, MainMenuResetsTheMatch) {
+    TestWorld world;
+    world.logic->score = {2, 1, 3};
+    world.logic->selectedLevels = {12, 13, 14};
+    EnterMainMenu(world);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 0);
+    EXPECT_EQ(world.logic->score.p1Wins + world.logic->score.p2Wins, 0);
+    EXPECT_TRUE(world.logic->selectedLevels.empty());
+}
+
+TEST(GameFlow, EscapeTogglesThePauseScreenAndThePauseFlag) {
+    TestWorld world;
+    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->ChangeLevel(LEVEL_MINI1);
+    world.Step();
+    IGameLevel* level = world.logic->currentLevel;
+    EXPECT_FALSE(GamePaused());
+    world.Tap(VK_ESCAPE);
+    EXPECT_TRUE(GamePaused());
+    EXPECT_TRUE(level->menuOpen);
+    EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_PAUSE)->alphaGoal, 1.0f);
+    world.Tap(VK_ESCAPE);
+    EXPECT_FALSE(GamePaused());
+    EXPECT_FALSE(level->menuOpen);
+    EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_PAUSE)->alphaGoal, 0.0f);
+
+    // QuitGame in play asks first; NoQuit returns to the pause screen.
+    world.Tap(VK_ESCAPE);
+    world.Tap(VK_UP);
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_CONFIRM_QUIT);
+    EXPECT_TRUE(world.core->IsRunning());
+    world.Tap(VK_RETURN);  // NoQuit is listed first on the question
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
+    EXPECT_TRUE(GamePaused());
+}
+
+TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
+    TestWorld world;
+    world.logic->RecordRoundWinner(23);
+    world.logic->RecordRoundWinner(PLAYER1);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 2);
+    EXPECT_EQ(world.logic->score.p1Wins, 1);
+    EXPECT_EQ(world.logic->score.p2Wins, 0);
+    EXPECT_FALSE(world.logic->IsMatchOver());
+}
+
+TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
+    TestWorld world;
+    EnterMainMenu(world);
+    world.logic->score = {1, 0, 1};
+    world.logic->ShowRoundWinner(PLAYER2);
+    const RoundEndDisplay& r = world.logic->roundEnd;
+    ASSERT_EQ(r.p1Row.size(), 2u);
+    EXPECT_EQ(SpriteOf(r.p1Row[1])->texture, "number1");
+    EXPECT_EQ(SpriteOf(r.p2Row[1])->texture, "number1");
+    EXPECT_EQ(SpriteOf(r.roundRow[2])->texture, "number2");  // round 2 ...
+    EXPECT_EQ(SpriteOf(r.roundRow[3])->texture, "number3");  // ... of 3
+    EXPECT_TRUE(r.active);
+
+    // While the display shows, the level stands still; after 5 s the round is counted.
+    world.StepSeconds(5.2f);
+    EXPECT_FALSE(world.logic->roundEnd.active);
+    EXPECT_EQ(world.logic->score.p2Wins, 1);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 2);
+}
+
+TEST(GameFlow, ZoomInKeepsTheDepthGoalOfItsFirstCall) {
+    TestWorld world;
+    EnterMainMenu(world);
+    IGameLevel* level = world.logic->currentLevel;
+    level->ZoomIn(world.logic->cursor);
+    world.StepSeconds(1.0f);
+    const float zoomed = world.graphics->camera.position.z;
+    EXPECT_NEAR(zoomed, -20.0f, 0.5f);
+    level->ZoomIn(world.logic->cursor);  // from -20: a fresh goal would be -40
+    world.StepSeconds(1.0f);
+    EXPECT_NEAR(world.graphics->camera.position.z, zoomed, 0.5f);
+}
+
+TEST(GameFlow, BehaviourPassSkipsDeadOwnersAndDropsThemAfterTheWalk) {
+    TestWorld world;
+    EnterMainMenu(world);
+    int aUpdates = 0, bUpdates = 0;
+    GameObject* a = world.factory->CreateObject(0, "a");
+    GameObject* b = world.factory->CreateObject(0, "b");
+    world.factory->AddComponentAndRegister(a, CT_AI, new AI(new CountingBehaviour(&aUpdates, 2)));
+    world.factory->AddComponentAndRegister(b, CT_AI, new AI(new CountingBehaviour(&bUpdates)));
+    for (GameObject* o : {a, b}) {
+        o->InitializeComponents();
+        o->SetAlive(true);
+    }
+    const size_t listed = world.logic->aiComponents.size();
+    world.Step(2);  // a kills itself during its second update
+    EXPECT_EQ(world.logic->aiComponents.size(), listed);
+    world.Step();
+    EXPECT_EQ(aUpdates, 2);
+    EXPECT_EQ(bUpdates, 3);
+    EXPECT_EQ(world.logic->aiComponents.size(), listed - 1);
+
+    GamePaused() = true;  // paused: nobody is updated
+    world.Step(3);
+    EXPECT_EQ(bUpdates, 3);
+}
+
+TEST(GameFlow, JumpsToLevelsThatDoNotExistChangeNothing) {
+    TestWorld world;
+    EnterMainMenu(world);
+    testing::internal::CaptureStdout();
+    world.Tap(VK_F7);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
+    EXPECT_FALSE(GamePaused());
+    EXPECT_NE(out.find("no level with id 22"), std::string::npos);
+    EXPECT_EQ(world.logic->GetLevel(22), nullptr);
+}
+
+}  // namespace

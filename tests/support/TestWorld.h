@@ -1,0 +1,92 @@
+// A whole engine without a display: every system headless, sound on the
+// silent back end, keys scripted, time stepped by whole frames. Levels run
+// end to end against the real data folder.
+#pragma once
+
+#include <memory>
+
+#include "effects/TweenEffects.h"
+#include "engine/Core.h"
+#include "engine/GamePaused.h"
+#include "engine/KeyboardState.h"
+#include "engine/Messaging.h"
+#include "engine/WindowsSystem.h"
+#include "game/flow/GameLogic.h"
+#include "graphics/Graphics.h"
+#include "objects/GameObjectFactory.h"
+#include "physics/Physics.h"
+#include "platform/AudioSilent.h"
+#include "platform/Window.h"
+#include "sound/Sound.h"
+#include "support/FakeTicks.h"
+#include "support/ScriptedKeys.h"
+
+namespace testing_support {
+
+class TestWorld {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    TestWorld() {
+        using namespace TovaskEngine;
+        Keyboard().SetSource(&keys);
+        Keyboard().Update();
+        Keyboard().Update();
+        GamePaused() = false;
+        core = std::make_unique<CoreEngine>(ticks);
+        windows = new WindowsSystem(nullptr, "Pellmire", 1280, 720);
+        graphics = new Graphics();
+        graphics->SetWindow(nullptr, 1280, 720);
+        physics = new Physics();
+        factory = new GameObjectFactory();
+        logic = new GameLogic();
+        sound = new Sound(std::make_unique<platform::SilentAudio>());
+        messaging = std::make_unique<MessagingSystem>();
+        tweens = new TweenEffects();
+        for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, tweens})
+            core->AddSystem(s);
+        core->InitializeSystems();
+    }
+
+    ~TestWorld() {
+        core->DestroySystems();
+        messaging.reset();
+        core.reset();
+        TovaskEngine::Keyboard().SetSource(nullptr);
+        TovaskEngine::Keyboard().Update();
+        TovaskEngine::Keyboard().Update();
+        TovaskEngine::GamePaused() = false;
+    }
+
+    // Runs `count` updated frames exactly as the loop does.
+    void Step(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            TovaskEngine::Keyboard().Update();
+            for (TovaskEngine::ISystem* s : core->Systems()) s->Update(kFrame);
+        }
+    }
+    // Runs frames until `seconds` of game time have passed.
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // Holds `key` for one frame, then lets go for one frame.
+    void Tap(int key) {
+        keys.Press(key);
+        Step();
+        keys.Release(key);
+        Step();
+    }
+
+    FakeTicks ticks;
+    ScriptedKeys keys;
+    std::unique_ptr<TovaskEngine::CoreEngine> core;
+    std::unique_ptr<TovaskEngine::MessagingSystem> messaging;
+    TovaskEngine::WindowsSystem* windows = nullptr;
+    TovaskEngine::Graphics* graphics = nullptr;
+    TovaskEngine::Physics* physics = nullptr;
+    TovaskEngine::GameObjectFactory* factory = nullptr;
+    TovaskEngine::GameLogic* logic = nullptr;
+    TovaskEngine::Sound* sound = nullptr;
+    TovaskEngine::TweenEffects* tweens = nullptr;
+};
+
+}  // namespace testing_support
