@@ -1,3 +1,4 @@
+// Deflect: the new velocity of an object bouncing off another.
 #include "physics/Deflect.h"
 
 #include "objects/GameObject.h"

@@ -44,8 +44,8 @@ inline std::unique_ptr<Shape> MakeShape(int kind, Vec2 halfVector = {4.0f, 0.0f}
     }
 }
 
-struct ObjectSpec {
-    ObjectSpec(std::string name_, int kind_ = SHAPE_AABB, Vec2 position_ = {}, Vec2 scale_ = {1.0f, 1.0f},
+struct ObjectPlan {
+    ObjectPlan(std::string name_, int kind_ = SHAPE_AABB, Vec2 position_ = {}, Vec2 scale_ = {1.0f, 1.0f},
                Vec2 velocity_ = {}, Vec2 halfVector_ = {4.0f, 0.0f})
         : name(std::move(name_)), kind(kind_), position(position_), scale(scale_), velocity(velocity_),
           halfVector(halfVector_) {}
@@ -64,11 +64,11 @@ public:
     ~PhysicsWorld() { GamePaused() = false; }
 
     // Builds, initialises, sets alive and registers an object, as the factory would.
-    GameObject* Add(const ObjectSpec& spec, std::vector<std::string>* log = nullptr) {
+    GameObject* Add(const ObjectPlan& plan, std::vector<std::string>* log = nullptr) {
         auto object = std::make_unique<GameObject>();
-        object->name = spec.name;
-        object->AddComponent(CT_TRANSFORM, new Transform(spec.position.x, spec.position.y, spec.scale.x, spec.scale.y, 0.0f));
-        auto* body = new Body(MakeShape(spec.kind, spec.halfVector), spec.velocity.x, spec.velocity.y);
+        object->name = plan.name;
+        object->AddComponent(CT_TRANSFORM, new Transform(plan.position.x, plan.position.y, plan.scale.x, plan.scale.y, 0.0f));
+        auto* body = new Body(MakeShape(plan.kind, plan.halfVector), plan.velocity.x, plan.velocity.y);
         object->AddComponent(CT_BODY, body);
         if (log) object->AddComponent(CT_AI, new RecordingComponent("ai", log));
         object->InitializeComponents();
