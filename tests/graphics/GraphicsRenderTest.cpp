@@ -5,6 +5,7 @@
 
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include <array>
 #include <filesystem>
@@ -55,8 +56,10 @@ class RenderedScene : public ::testing::Test {
 protected:
     void SetUp() override {
         GamePaused() = false;
+        // The process id keeps concurrent runs of the suite apart.
         folder = std::filesystem::temp_directory_path() /
-                 (std::string("pellmire-render-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("pellmire-render-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         WriteTextures();
