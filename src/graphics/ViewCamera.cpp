@@ -43,6 +43,12 @@ glm::mat4 ViewCamera::Projection(const Viewport& viewport) {
 }
 
 void ViewCamera::ScreenToWorld(const Viewport& viewport, float x, float y, float& worldX, float& worldY) const {
+    // Without a drawable area (no window given yet) every pixel is the centre.
+    if (viewport.width <= 0.0f || viewport.height <= 0.0f) {
+        worldX = position.x;
+        worldY = position.y;
+        return;
+    }
     const float ndcX = 2.0f * x / viewport.width - 1.0f;
     const float ndcY = 1.0f - 2.0f * y / viewport.height;
     // Un-projecting a point on the near side gives a view-space direction once
@@ -57,6 +63,10 @@ void ViewCamera::ScreenToWorld(const Viewport& viewport, float x, float y, float
 }
 
 void ViewCamera::WorldToScreen(const Viewport& viewport, float x, float y, float& pixelX, float& pixelY) const {
+    if (viewport.width <= 0.0f || viewport.height <= 0.0f) {
+        pixelX = pixelY = 0.0f;
+        return;
+    }
     glm::vec4 p = Projection(viewport) * View() * glm::vec4(x, y, 1.0f, 1.0f);
     p /= p.w;
     pixelX = (p.x + 1.0f) * 0.5f * viewport.width;
