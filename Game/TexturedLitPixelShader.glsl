@@ -23,5 +23,8 @@ out vec4 outColour;
 void main() {
     vec4 colour = texture(spriteTexture, texCoord) * vertexColour * tint;
     colour.a *= transparency;
+    // Fully transparent texels must not write depth either: a hidden sprite
+    // would otherwise cut a hole into whatever is drawn later at its depth.
+    if (colour.a < 1.0 / 255.0) discard;
     outColour = colour;
 }
