@@ -209,6 +209,15 @@ TEST_F(RenderedScene, TheNearerOfTwoOverlappingSpritesWinsWhateverTheOrderAdded)
     }
 }
 
+TEST_F(RenderedScene, AHiddenSpriteLeavesNoHoleInWhatIsDrawnAfterIt) {
+    // Same depth, hidden one first: had it written depth, the second would
+    // fail the depth test where they overlap.
+    Sprite* hidden = scene.Add(*graphics, "red", 1.2f, 0.0f, 0.0f, 3.0f, 3.0f);
+    hidden->material.transparency = 0.0f;
+    scene.Add(*graphics, "blue", 1.2f, 0.0f, 0.0f, 3.0f, 3.0f);
+    ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), kBlue, "sprite behind a hidden one");
+}
+
 TEST_F(RenderedScene, TheFrameSelectsSheetCellsRowMajorFromTheTopLeft) {
     const Rgb expected[4] = {kRed, kGreen, kBlue, kYellow};
     for (int frame = 0; frame < 4; ++frame) {
