@@ -8,10 +8,8 @@
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
-#include "game/flow/LevelIds.h"
+#include "game/flow/SystemHooks.h"
 #include "graphics/Graphics.h"
-#include "graphics/Sprite.h"
-#include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
 #include "platform/AudioBackend.h"
@@ -44,55 +42,33 @@ int main(int, char**) {
     }
 
     // Graphics comes right after the window and only stores it here; its
-    // Initialize creates the GL context, the pipeline and the UI. The UI frame
-    // starts with every updated frame, before any system can draw UI.
+    // Initialize creates the GL context, the pipeline and the UI.
     auto* graphics = new Graphics();
     graphics->SetWindow(windows->GetWindow(), screenWidth, screenHeight);
-    core->SetFrameStartHook([] { if (Graphics* g = Graphics::Instance()) g->BeginUiFrame(); });
-    windows->Hooks().isFullscreen = [] { Graphics* g = Graphics::Instance(); return g && g->fullscreen; };
-    windows->Hooks().setFullscreen = [](bool on) { if (Graphics* g = Graphics::Instance()) g->fullscreen = on; };
-    windows->Hooks().screenToWorld = [](float& x, float& y) {
-        if (Graphics* g = Graphics::Instance()) g->ScreenToWorld(x, y, x, y);
-    };
 
-    // Physics comes right after graphics. The cursor's picking keeps the object
-    // whose sprite lies in front, and sprites belong to graphics.
+    // Physics comes right after graphics.
     auto* physics = new Physics();
-    physics->SetDepthOf([](GameObject* object) {
-        const Sprite* sprite = object->Get<Sprite>(CT_SPRITE);
-        return sprite ? sprite->depth : 0.0f;
-    });
 
     // The factory comes after graphics and physics and before game logic,
     // whose levels build their objects through it.
     auto* factory = new GameObjectFactory();
 
     // Game logic builds every level; the logo becomes current and starts when
-    // the systems are initialised. Escape ends the game only on the main
-    // menu's first screen.
+    // the systems are initialised.
     auto* logic = new GameLogic();
-    windows->Hooks().escapeQuits = [] { return EscapeEndsGame(); };
-    graphics->Hooks().isEditorLevel = [] {
-        GameLogic* l = GameLogic::Instance();
-        return l && l->GetCurrentLevelId() == LEVEL_EDITOR;
-    };
 
     // Sound comes after the weapon system; it opens the audio device, or
-    // silent output when there is none. Losing and regaining the window's
-    // focus pauses and resumes every sound.
+    // silent output when there is none.
     auto* sound = new Sound(platform::CreateMixerAudio());
-    windows->Hooks().pauseAllSounds = [] { if (Sound* s = Sound::Instance()) s->PauseAll(); };
-    windows->Hooks().resumeAllSounds = [] { if (Sound* s = Sound::Instance()) s->ResumeAll(); };
 
     // The event registry outlives every system: destroying anything that
     // subscribed calls back into it.
     auto* messaging = new MessagingSystem();
 
-    // The tween system comes last; its blinks hide and show sprites.
+    // The tween system comes last.
     auto* tweens = new TweenEffects();
-    tweens->SetTransparencyWriter([](GameObject* object, float transparency) {
-        if (Sprite* sprite = object->Get<Sprite>(CT_SPRITE)) sprite->material.transparency = transparency;
-    });
+
+    ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
 
     // Update order: window pump first, so every later system sees this frame's input.
     core->AddSystem(windows);

@@ -12,6 +12,7 @@
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
+#include "game/flow/SystemHooks.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
@@ -45,6 +46,7 @@ public:
         tweens = new TweenEffects();
         for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, tweens})
             core->AddSystem(s);
+        ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
         core->InitializeSystems();
     }
 

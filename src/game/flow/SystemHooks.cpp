@@ -1,0 +1,51 @@
+#include "game/flow/SystemHooks.h"
+
+#include "effects/TweenEffects.h"
+#include "engine/Core.h"
+#include "engine/WindowsSystem.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "physics/Physics.h"
+#include "sound/Sound.h"
+
+namespace TovaskEngine {
+
+void ConnectSystemHooks(CoreEngine& core, WindowsSystem& windows, Graphics& graphics, Physics& physics,
+                        TweenEffects& tweens) {
+    // The UI frame starts with every updated frame, before any system can draw UI.
+    core.SetFrameStartHook([] { if (Graphics* g = Graphics::Instance()) g->BeginUiFrame(); });
+
+    WindowHooks& window = windows.Hooks();
+    window.isFullscreen = [] { Graphics* g = Graphics::Instance(); return g && g->fullscreen; };
+    window.setFullscreen = [](bool on) { if (Graphics* g = Graphics::Instance()) g->fullscreen = on; };
+    window.screenToWorld = [](float& x, float& y) {
+        if (Graphics* g = Graphics::Instance()) g->ScreenToWorld(x, y, x, y);
+    };
+    // Losing and regaining the window's focus pauses and resumes every sound.
+    window.pauseAllSounds = [] { if (Sound* s = Sound::Instance()) s->PauseAll(); };
+    window.resumeAllSounds = [] { if (Sound* s = Sound::Instance()) s->ResumeAll(); };
+    // Escape ends the game only on the main menu's first screen.
+    window.escapeQuits = [] { return EscapeEndsGame(); };
+
+    // Particles keep moving in the editor even though the game is paused there.
+    graphics.Hooks().isEditorLevel = [] {
+        GameLogic* logic = GameLogic::Instance();
+        return logic && logic->GetCurrentLevelId() == LEVEL_EDITOR;
+    };
+
+    // The cursor's picking keeps the object whose sprite lies in front.
+    physics.SetDepthOf([](GameObject* object) {
+        const Sprite* sprite = object->Get<Sprite>(CT_SPRITE);
+        return sprite ? sprite->depth : 0.0f;
+    });
+
+    // Blinks hide and show sprites.
+    tweens.SetTransparencyWriter([](GameObject* object, float transparency) {
+        if (Sprite* sprite = object->Get<Sprite>(CT_SPRITE)) sprite->material.transparency = transparency;
+    });
+}
+
+}  // namespace TovaskEngine
