@@ -73,6 +73,16 @@ tinyxml2::XMLElement* WriteXY(tinyxml2::XMLElement& parent, const char* name, fl
     return child;
 }
 
+tinyxml2::XMLElement* WriteXY(tinyxml2::XMLElement& parent, const char* name, const Vec2& v) {
+    return WriteXY(parent, name, v.x, v.y);
+}
+
+tinyxml2::XMLElement* WriteXYZ(tinyxml2::XMLElement& parent, const char* name, const Vec3& v) {
+    tinyxml2::XMLElement* child = WriteXY(parent, name, v.x, v.y);
+    WriteFloat(*child, "Z", v.z);
+    return child;
+}
+
 void ReadXY(const tinyxml2::XMLElement& element, float& x, float& y) {
     x = ReadFloat(element, "X");
     y = ReadFloat(element, "Y");

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/Vector.h"
+
 namespace TovaskEngine {
 
 void WriteFloat(tinyxml2::XMLElement& element, const char* name, float value);
@@ -24,6 +26,9 @@ bool ReadString(const tinyxml2::XMLElement& element, const char* name, std::stri
 
 // Writes an element named `name` with X and Y children attributes under `parent`.
 tinyxml2::XMLElement* WriteXY(tinyxml2::XMLElement& parent, const char* name, float x, float y);
+tinyxml2::XMLElement* WriteXY(tinyxml2::XMLElement& parent, const char* name, const Vec2& v);
+// The same with a Z attribute as well.
+tinyxml2::XMLElement* WriteXYZ(tinyxml2::XMLElement& parent, const char* name, const Vec3& v);
 // Reads X and Y (0 when missing) of `element`.
 void ReadXY(const tinyxml2::XMLElement& element, float& x, float& y);
 

@@ -11,19 +11,6 @@ namespace TovaskEngine {
 
 namespace {
 
-void WriteXYZ(tinyxml2::XMLElement& parent, const char* name, const Vec3& v) {
-    tinyxml2::XMLElement* element = parent.InsertNewChildElement(name);
-    WriteFloat(*element, "X", v.x);
-    WriteFloat(*element, "Y", v.y);
-    WriteFloat(*element, "Z", v.z);
-}
-
-void WriteXY(tinyxml2::XMLElement& parent, const char* name, const Vec2& v) {
-    tinyxml2::XMLElement* element = parent.InsertNewChildElement(name);
-    WriteFloat(*element, "X", v.x);
-    WriteFloat(*element, "Y", v.y);
-}
-
 // A missing vector element reads as zero, as does a missing attribute.
 Vec3 ReadXYZ(const tinyxml2::XMLElement& parent, const char* name) {
     const tinyxml2::XMLElement* element = parent.FirstChildElement(name);

@@ -27,23 +27,14 @@ namespace {
 constexpr int kEasingApproach = 0;
 constexpr int kEasingBounceOut = 2;
 
-struct ButtonLayout {
-    int screen;
-    const char* button;
-    int baseFrame;
-    int currentFrame;
-    float x;
-    float y;
-};
-
 // The pause screen and its confirm-quit question, laid out by button name.
 constexpr ButtonLayout kPauseLayout[] = {
-    {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, -4.0f, 2.0f},
-    {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 4.0f, 2.0f},
-    {SCREEN_PAUSE, "ResumeGame", 12, 18, 0.0f, -1.0f},
-    {SCREEN_PAUSE, "FullScreen", 15, 15, 0.0f, 1.0f},
-    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 0.0f, 3.0f},
-    {SCREEN_PAUSE, "QuitGame", 27, 27, 0.0f, 5.0f},
+    {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.6f, -4.0f, 2.0f},
+    {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 1.6f, 4.0f, 2.0f},
+    {SCREEN_PAUSE, "ResumeGame", 12, 18, 1.6f, 0.0f, -1.0f},
+    {SCREEN_PAUSE, "FullScreen", 15, 15, 1.6f, 0.0f, 1.0f},
+    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 1.6f, 0.0f, 3.0f},
+    {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 5.0f},
 };
 
 // A template object for the menu: type 0, never alive, with a box body.
@@ -99,20 +90,7 @@ void IGameLevel::LayoutPauseMenu() {
             if (Sprite* s = SpriteOf(screen->object)) s->depth = 1.59f;
         }
     }
-    for (const ButtonLayout& entry : kPauseLayout) {
-        MenuScreen* screen = menu->Screen(entry.screen);
-        MenuButton* button = screen ? screen->Button(entry.button) : nullptr;
-        if (!button) continue;
-        button->baseFrame = entry.baseFrame;
-        if (Sprite* s = SpriteOf(button->object)) {
-            s->frame = entry.currentFrame;
-            s->depth = 1.6f;
-        }
-        if (Transform* t = TransformOf(button->object)) {
-            t->position = {entry.x, entry.y};
-            t->scale = {3.0f, 2.0f};
-        }
-    }
+    menu->LayOutButtons(kPauseLayout);
     menu->SetCurrentScreen(SCREEN_PAUSE);
     if (MenuScreen* pause = menu->Screen(SCREEN_PAUSE))
         if (MenuButton* resume = pause->Button("ResumeGame")) GrowButton(resume->object);

@@ -15,18 +15,8 @@ namespace TovaskEngine {
 
 namespace {
 
-struct MainMenuButton {
-    int screen;
-    const char* button;
-    int baseFrame;
-    int currentFrame;
-    float depth;
-    float x;
-    float y;
-};
-
 // "Play" comes first and starts highlighted (frame 30 = 24 + 6).
-constexpr MainMenuButton kLayout[] = {
+constexpr ButtonLayout kLayout[] = {
     {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.3f, -4.0f, 2.0f},
     {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 1.3f, 4.0f, 2.0f},
     {SCREEN_MAIN, "Play", 24, 30, 1.6f, -6.0f, 2.0f},
@@ -57,20 +47,7 @@ void MainMenuLevel::CreateMenu(bool withPauseMenu) {
     }
     if (MenuScreen* main = menu->Screen(SCREEN_MAIN))
         if (Transform* t = TransformOf(main->object)) t->scale = {21.0f, 12.0f};
-    for (const MainMenuButton& entry : kLayout) {
-        MenuScreen* screen = menu->Screen(entry.screen);
-        MenuButton* button = screen ? screen->Button(entry.button) : nullptr;
-        if (!button) continue;
-        button->baseFrame = entry.baseFrame;
-        if (Sprite* s = SpriteOf(button->object)) {
-            s->frame = entry.currentFrame;
-            s->depth = entry.depth;
-        }
-        if (Transform* t = TransformOf(button->object)) {
-            t->position = {entry.x, entry.y};
-            t->scale = {3.0f, 2.0f};
-        }
-    }
+    menu->LayOutButtons(kLayout);
     menu->SetCurrentScreen(SCREEN_MAIN);
     if (MenuScreen* main = menu->Screen(SCREEN_MAIN))
         if (!main->buttons.empty()) GrowButton(main->buttons.front()->object);

@@ -168,6 +168,17 @@ void Menu::SwitchTo(int index) {
     ShowScreen(index);
 }
 
+void Menu::LayOutButtons(std::span<const ButtonLayout> layout) {
+    for (const ButtonLayout& entry : layout) {
+        MenuScreen* screen = Screen(entry.screen);
+        MenuButton* button = screen ? screen->Button(entry.button) : nullptr;
+        if (!button) continue;
+        button->baseFrame = entry.baseFrame;
+        if (Sprite* s = SpriteOf(button->object)) s->frame = entry.currentFrame;
+        Place(button->object, entry.x, entry.y, ButtonSizes::kNormalX, ButtonSizes::kNormalY, entry.depth);
+    }
+}
+
 void Menu::Update(float) {
     MenuScreen* screen = CurrentScreen();
     if (!screen) return;

@@ -3,6 +3,7 @@
 // Arrow keys move the highlight, Enter acts on the highlighted button by name.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,18 @@ public:
     GameObject* object = nullptr;
 };
 
+// Where a level puts one button: its screen and name, its frames in the
+// "MenuButtons" sheet (the highlighted image is base + 6), depth and position.
+struct ButtonLayout {
+    int screen;
+    const char* button;
+    int baseFrame;
+    int currentFrame;
+    float depth;
+    float x;
+    float y;
+};
+
 class Menu {
 public:
     // Reads "../Assets/MenuPath.txt" and builds every screen and button from
@@ -71,6 +84,8 @@ public:
     MenuScreen* Screen(int index) const;
     // Hides the current screen, makes `index` current and shows it.
     void SwitchTo(int index);
+    // Places the named buttons at the normal size; names a screen lacks are skipped.
+    void LayOutButtons(std::span<const ButtonLayout> layout);
 
     std::string name = "MENU";
     int currentScreen = 0;
