@@ -30,18 +30,8 @@ else
   fi
 fi
 press alt+F4 2>/dev/null
-# Waited for here, in this shell: only the shell that started the game can
-# collect its exit code.
-code=timeout
-for _ in $(seq 1 100); do
-  if ! kill -0 "$GAME_PID" 2>/dev/null; then
-    wait "$GAME_PID"
-    code=$?
-    break
-  fi
-  sleep 0.1
-done
-[ "$code" = timeout ] && kill -9 "$GAME_PID" 2>/dev/null
+wait_for_exit 10
+code=$EXIT_CODE
 for line in "DISPLAY : List of GPU" "Using GPU : "; do
   grep -qF "$line" "$log" || { echo "missing start-up line: $line"; failed=1; }
 done
