@@ -2,6 +2,7 @@
 // outer body, then removal of bodies whose objects died.
 #include "physics/Physics.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <memory>
@@ -105,6 +106,7 @@ bool Physics::SendCollisionMessages(GameObject* x, GameObject* y) {
 }
 
 void Physics::Update(float dt) {
+    const auto started = std::chrono::steady_clock::now();
     stepTime = dt;
     stats.pickedObject = nullptr;
     stepping = true;
@@ -137,6 +139,7 @@ void Physics::Update(float dt) {
         clearedDuringStep = 0;
     }
 
+    stats.stepMs = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (stepEndHook) stepEndHook(stats);
 
     // Unlinked only now, so the list never changes under the pair walk.

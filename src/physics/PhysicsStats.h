@@ -10,6 +10,8 @@ struct PhysicsStats {
     // The object the cursor touched during the last step (the one drawn on
     // top when it touched several), or null.
     GameObject* pickedObject = nullptr;
+    // Time the last step took on the processor, milliseconds.
+    float stepMs = 0.0f;
 };
 
 }  // namespace TovaskEngine
