@@ -1,6 +1,8 @@
 // Menu construction from the menu description, key handling and button actions.
 #include "game/flow/Menu.h"
 
+#include <cstdio>
+
 #include "engine/Core.h"
 #include "engine/GamePaused.h"
 #include "engine/KeyboardState.h"
@@ -195,9 +197,9 @@ void Menu::Update(float) {
         }
     }
     if (keys.IsKeyTriggered(VK_RETURN)) {
-        // The action may free this level and its menu: touch nothing after it.
-        const bool switched = screen->HandleKey(VK_RETURN);
-        (void)switched;
+        // The action may free this level and its menu: nothing of them is
+        // touched after it.
+        screen->HandleKey(VK_RETURN);
         PlayMenuSound();
     }
 }
