@@ -23,7 +23,9 @@ void LogoLevel::Update(float dt) {
     logoTime -= dt;
     MenuScreen* screen = menu->CurrentScreen();
     if (screen) screen->alphaGoal -= dt;
-    if (logoTime < 0.0f && screen && screen->alphaGoal < 0.0f) {
+    // Without a logo screen (no menu file) the timer alone moves on.
+    const bool faded = !screen || screen->alphaGoal < 0.0f;
+    if (logoTime < 0.0f && faded) {
         menu->SetScreenVisible(false, SCREEN_LOGO);
         if (logic) logic->ChangeLevel(LEVEL_MAIN_MENU);
         return;
