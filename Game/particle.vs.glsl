@@ -7,9 +7,10 @@ layout(std140) uniform ParticleMatrices {
     mat4 projection;
 };
 
-in vec3 inPosition;
-in vec2 inTexCoord;
-in vec4 inColour;
+// Locations match the particle system's vertex array.
+layout(location = 0) in vec3 inPosition;
+layout(location = 1) in vec2 inTexCoord;
+layout(location = 2) in vec4 inColour;
 
 out vec2 texCoord;
 out vec4 colour;

@@ -6,13 +6,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include "effects/ParticleSystem.h"
+#include "graphics/GlShader.h"
 #include "platform/Window.h"
 
 namespace TovaskEngine {
@@ -22,38 +21,12 @@ namespace {
 constexpr GLuint kMatrixBinding = 3;  // uniform block binding point of the matrices
 constexpr GLsizeiptr kMatrixBytes = 3 * sizeof(glm::mat4);
 
-bool ReadWholeFile(const char* fileName, std::string& text) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    text = contents.str();
-    return true;
-}
-
-// Compiles one stage; prints the compiler's log and returns 0 on failure.
-GLuint CompileStage(GLenum stage, const char* fileName, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok == GL_TRUE) return shader;
-    char log[1024] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::printf("%s: does not compile: %s\n", fileName, log);
-    glDeleteShader(shader);
-    return 0;
-}
-
+// Compiles one stage of the working folder; 0 with its console line on failure.
 GLuint LoadStage(GLenum stage, const char* fileName) {
-    std::string source;
-    if (!ReadWholeFile(fileName, source)) {
-        std::printf("%s: shader file not found in the working folder\n", fileName);
-        return 0;
-    }
-    return CompileStage(stage, fileName, source);
+    std::string problem;
+    const GLuint shader = CompileShaderFile(fileName, stage, problem);
+    if (!shader) std::printf("Shader %s: %s\n", fileName, problem.c_str());
+    return shader;
 }
 
 GLuint MakeSampler(GLint minFilter) {
@@ -91,23 +64,12 @@ bool ParticleShader::Initialize() {
         return false;
     }
 
-    program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, pixel);
-    // The vertex layout is fixed by the particle system's vertex array.
-    glBindAttribLocation(program, ParticleSystem::kPositionLocation, "inPosition");
-    glBindAttribLocation(program, ParticleSystem::kUvLocation, "inTexCoord");
-    glBindAttribLocation(program, ParticleSystem::kColourLocation, "inColour");
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(pixel);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        std::printf("%s, %s: do not link: %s\n", kVertexFile, kPixelFile, log);
-        Shutdown();
+    // The vertex shader declares the attribute locations of the particle
+    // system's vertex array (position 0, texture coordinate 1, colour 2).
+    std::string problem;
+    program = LinkShaderProgram(vertex, pixel, "particle program", problem);
+    if (!program) {
+        std::printf("Shader %s: %s\n", kPixelFile, problem.c_str());
         return false;
     }
 
