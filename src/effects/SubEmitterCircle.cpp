@@ -2,9 +2,9 @@
 #include "effects/SubEmitterCircle.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "data/XmlValues.h"
+#include "engine/Random.h"
 
 namespace TovaskEngine {
 
@@ -12,12 +12,10 @@ namespace {
 
 constexpr float kTwoPi = 6.2831855f;
 
-// A uniform draw in [0, 1]. Every draw is its own call so that the order of
-// draws, which decides what a seeded run produces, is fixed by the statements
-// below rather than by argument evaluation order.
-float Draw() {
-    return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
-}
+// A uniform draw in [0, 1]. Every draw is its own statement so that the
+// order of draws is fixed by the statements below rather than by argument
+// evaluation order.
+float Draw() { return RandomUnit(); }
 
 // The value between a and b picked by one draw per channel, x first.
 Vec2 DrawBetween(const Vec2& a, const Vec2& b) {

@@ -1,11 +1,11 @@
 // Camera shake and the left-handed look-to camera over the world plane.
 #include "graphics/ViewCamera.h"
 
-#include <cstdlib>
-
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
+
+#include "engine/Random.h"
 
 namespace TovaskEngine {
 
@@ -20,9 +20,9 @@ void ViewCamera::Advance(float dt) {
     if (!shaking) return;
     timeLeft -= dt;
     // Two draws in [0, 1], x first; the offset lies in [0.1 - magnitude, 0.1]
-    // per axis. RAND_MAX differs between C libraries, so divide by it.
-    const float r1 = static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
-    const float r2 = static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+    // per axis.
+    const float r1 = RandomUnit();
+    const float r2 = RandomUnit();
     position = base - Vec3(r1 * magnitude, r2 * magnitude, 0.0f) + Vec3(0.1f, 0.1f, 0.0f);
     if (timeLeft <= 0.0f) {
         shaking = false;

@@ -1,0 +1,13 @@
+// The game's one source of chance: the C library's rand() scaled to [0, 1].
+// RAND_MAX differs between C libraries, so the scale is RAND_MAX rather than
+// a fixed number. Callers draw one value per statement, so the order of
+// draws (which decides what a seeded run produces) is fixed.
+#pragma once
+
+#include <cstdlib>
+
+namespace TovaskEngine {
+
+inline float RandomUnit() { return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX); }
+
+}  // namespace TovaskEngine
