@@ -231,6 +231,34 @@ TEST(GameFlow, BehaviourPassSkipsDeadOwnersAndDropsThemAfterTheWalk) {
     EXPECT_EQ(bUpdates, 3);
 }
 
+TEST(GameFlow, PlusIconsAndScoreDigitsAreCopiesOfTheFirstTutorialObject) {
+    TestWorld world;
+    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->ChangeLevel(LEVEL_MINI1);
+    IGameLevel* level = world.logic->currentLevel;
+    for (const char* texture : {"ForestMazeTutorial", "CrownTutorial"}) {
+        GameObject* panel = CreatePicture("Tutorial", "Tutorial", texture, 0.0f, 0.0f, 10.0f, 6.0f, 1.5f, 1.0f);
+        level->objects.push_back(panel);
+    }
+    world.logic->score = {2, 1, 3};
+
+    level->CreatePlusIcons();
+    level->CreateScoreDisplay();
+    ASSERT_EQ(level->plusIcons.size(), 3u);
+    const char* plus[] = {"plus1", "plus2", "plus3"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(SpriteOf(level->plusIcons[i])->texture, plus[i]);
+        EXPECT_FLOAT_EQ(SpriteOf(level->plusIcons[i])->material.transparency, 0.0f);
+    }
+    ASSERT_NE(level->scoreP1, nullptr);
+    EXPECT_EQ(level->scoreP1->name, "ScoreP1");
+    EXPECT_EQ(SpriteOf(level->scoreP1)->texture, "number2");
+    EXPECT_EQ(SpriteOf(level->scoreP2)->texture, "number1");
+    EXPECT_EQ(TransformOf(level->scoreP2)->position, Vec2(0.65f, -11.0f));
+    EXPECT_EQ(TransformOf(level->scoreP2)->scale, Vec2(0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(SpriteOf(level->scoreP1)->depth, 1.62f);
+}
+
 TEST(GameFlow, JumpsToLevelsThatDoNotExistChangeNothing) {
     TestWorld world;
     EnterMainMenu(world);

@@ -2,6 +2,7 @@
 // and the per-frame behaviour pass.
 #include "game/flow/GameLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/GamePaused.h"
@@ -333,6 +334,12 @@ void GameLogic::ResetRoundEndDisplay() {
     build(r.roundRowLayout, r.roundRow);
 }
 
+std::string RoundEndDisplay::Digit(int n) const {
+    if (digitTextures.empty()) return "number0";
+    const int last = static_cast<int>(digitTextures.size()) - 1;
+    return digitTextures[std::clamp(n, 0, last)];
+}
+
 void GameLogic::ShowRoundWinner(int winner) {
     RoundEndDisplay& r = roundEnd;
     r.active = true;
@@ -352,8 +359,6 @@ void GameLogic::ShowRoundWinner(int winner) {
 
     // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
     // the digits already count the round just won.
-    const auto& digits = r.digitTextures;
-    const auto digit = [&digits](int n) { return digits.at(std::min<int>(n, static_cast<int>(digits.size()) - 1)); };
     for (size_t i = 0; i < r.p1Row.size() && i < r.p2Row.size() && i < 2; ++i) {
         GameObject* p1 = r.p1Row[i];
         GameObject* p2 = r.p2Row[i];
@@ -369,8 +374,8 @@ void GameLogic::ShowRoundWinner(int winner) {
         StartTween(kEasingApproach, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
         StartTween(kEasingApproach, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
         if (i == 1) {
-            SetTexture(p1, digit(score.p1Wins + (p1Won ? 1 : 0)));
-            SetTexture(p2, digit(score.p2Wins + (p1Won ? 0 : 1)));
+            SetTexture(p1, r.Digit(score.p1Wins + (p1Won ? 1 : 0)));
+            SetTexture(p2, r.Digit(score.p2Wins + (p1Won ? 0 : 1)));
         }
     }
 
@@ -385,12 +390,12 @@ void GameLogic::ShowRoundWinner(int winner) {
             case 0: t->position.x += 1.0f; t->scale = {3.0f, 2.0f}; break;
             case 1: t->position.x -= 0.2f; t->scale = {1.0f, 2.0f}; break;
             case 2:
-                SetTexture(o, digit(score.roundsPlayed + 1));
+                SetTexture(o, r.Digit(score.roundsPlayed + 1));
                 t->position.x += 1.0f;
                 t->scale = {2.0f, 1.5f};
                 break;
             case 3:
-                SetTexture(o, digit(3));
+                SetTexture(o, r.Digit(3));
                 t->position.x -= 1.7f;
                 t->scale = {1.5f, 1.7f};
                 break;

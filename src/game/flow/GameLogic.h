@@ -69,6 +69,9 @@ struct RoundEndDisplay {
     std::vector<std::string> digitTextures;
     std::vector<GameObject*> roundRow;
 
+    // The digit texture for `n`; counts past the last digit show the last one.
+    std::string Digit(int n) const;
+
     // Tween goals that must outlive their tweens.
     float bannerAlphaGoal = 1.0f;
     float bannerXGoal = 0.0f;

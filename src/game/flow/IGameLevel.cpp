@@ -200,14 +200,21 @@ void IGameLevel::ShowTutorial() {
     CreatePlusIcons();
 }
 
+GameObject* IGameLevel::FirstTutorialObject() const {
+    for (GameObject* object : objects)
+        if (object && object->name == "Tutorial") return object;
+    return nullptr;
+}
+
 void IGameLevel::CreatePlusIcons() {
     GameObjectFactory* factory = GameObjectFactory::Instance();
-    if (!factory || tutorialObjects.empty()) {
+    GameObject* first = FirstTutorialObject();
+    if (!factory || !first) {
         std::printf("Level %d has no \"Tutorial\" object to copy the plus icons from\n", GetId());
         return;
     }
     for (const char* texture : {"plus1", "plus2", "plus3"}) {
-        GameObject* icon = factory->CloneObject(tutorialObjects.front());
+        GameObject* icon = factory->CloneObject(first);
         SetTexture(icon, texture);
         SetTransparency(icon, 0.0f);
         plusIcons.push_back(icon);
@@ -217,9 +224,7 @@ void IGameLevel::CreatePlusIcons() {
 void IGameLevel::CreateScoreDisplay() {
     GameObjectFactory* factory = GameObjectFactory::Instance();
     GameLogic* logic = GameLogic::Instance();
-    GameObject* first = nullptr;
-    for (GameObject* object : objects)
-        if (object && object->name == "Tutorial") { first = object; break; }
+    GameObject* first = FirstTutorialObject();
     if (!factory || !logic || !first) {
         std::printf("Level %d has no \"Tutorial\" object to copy the score digits from\n", GetId());
         return;
@@ -227,10 +232,6 @@ void IGameLevel::CreateScoreDisplay() {
     const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
     const float x1 = coinRun ? 0.65f : -0.6f;
     const float x2 = coinRun ? 1.95f : 0.65f;
-    const auto& digits = logic->roundEnd.digitTextures;
-    const auto digit = [&digits](int n) {
-        return digits.empty() ? std::string("number0") : digits.at(std::min<size_t>(n, digits.size() - 1));
-    };
     scoreP1 = factory->CloneObject(first);
     scoreP2 = factory->CloneObject(first);
     scoreP1->name = "ScoreP1";
@@ -243,7 +244,7 @@ void IGameLevel::CreateScoreDisplay() {
             t->scale = {0.5f, 0.5f};
         }
         if (Sprite* s = SpriteOf(row.object)) s->depth = 1.62f;
-        SetTexture(row.object, digit(row.wins));
+        SetTexture(row.object, logic->roundEnd.Digit(row.wins));
     }
 }
 

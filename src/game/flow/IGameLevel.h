@@ -64,6 +64,9 @@ protected:
     // Level start through game logic, then the systems a level uses.
     void InitializeWith(bool physics, bool weapons);
     void DeleteMenu();
+    // The level file's first object named "Tutorial": the template of the
+    // plus icons and the score digits. Null when the file has none.
+    GameObject* FirstTutorialObject() const;
 
     // Tween end values must outlive their tweens: they live with the level.
     float zoomGoalX = 0.0f;
