@@ -32,7 +32,7 @@ std::string Printable(const char* text) {
 
 std::string Number(double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.8g", value);
+    std::snprintf(text, sizeof text, "%.15g", value);
     return text;
 }
 
