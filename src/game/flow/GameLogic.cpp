@@ -9,6 +9,7 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
@@ -69,6 +70,7 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
 
     currentLevelId = LEVEL_LOGO;
