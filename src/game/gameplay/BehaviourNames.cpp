@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/gameplay/AI.h"
+#include "game/gameplay/BallAI.h"
+#include "game/gameplay/ButtonAI.h"
 
 namespace TovaskEngine {
 
@@ -20,7 +22,12 @@ AI* Make() {
 
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
-    static const std::vector<BehaviourRow> rows = {};
+    static const std::vector<BehaviourRow> rows = {
+        {"ballAI", &Make<ballAI>},
+        {"wallAI", &Make<wallAI>},
+        {"ButtonAI", &Make<ButtonAI>},
+        {"GoalAI", &Make<GoalAI>},
+    };
     return rows;
 }
 
