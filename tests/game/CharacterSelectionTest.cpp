@@ -14,6 +14,8 @@
 #include "game/flow/LevelIds.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/AI.h"
+#include "game/gameplay/ButtonAI.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
@@ -212,6 +214,39 @@ TEST(CharacterSelection, ReadyPlayersKeepTheirBearAndSpaceAndCtrlAlwaysToggle) {
     world.Tap(kD);
     EXPECT_EQ(level->p1Choice, 1);
     EXPECT_EQ(Plays(world, "FXCharacterSelect"), 2);
+}
+
+GameObject* Named(LevelChooseCharacter* level, const std::string& name) {
+    for (GameObject* o : level->objects)
+        if (o->name == name) return o;
+    return nullptr;
+}
+
+bool IsRed(GameObject* icon) {
+    const float* tint = SpriteOf(icon)->material.tint;
+    return tint[0] == 1.0f && tint[1] == 0.0f && tint[2] == 0.0f;
+}
+
+TEST(CharacterSelection, KeyIconsAndTheSnowflakeShowWhoIsReady) {
+    TestWorld world;
+    LevelChooseCharacter* level = EnterSelection(world);
+    GameObject* a = Named(level, "buttonA");
+    GameObject* left = Named(level, "buttonLeft");
+    GameObject* snow = Named(level, "snow_ani");
+    ASSERT_TRUE(a && left && snow);
+    AI* snowAI = snow->Get<AI>(CT_AI);
+    ASSERT_NE(snowAI, nullptr);
+    auto* snowflake = dynamic_cast<ButtonAI*>(snowAI->behaviour);
+    ASSERT_NE(snowflake, nullptr);
+
+    world.Tap(VK_SPACE);
+    world.Step();
+    EXPECT_TRUE(IsRed(a));
+    EXPECT_FALSE(IsRed(left));
+    world.Tap(VK_CONTROL);
+    world.StepSeconds(0.6f);
+    EXPECT_TRUE(IsRed(left));
+    EXPECT_FLOAT_EQ(snowflake->frameInterval, 0.07f);
 }
 
 TEST(CharacterSelection, CountdownShowsEachDigitWithOneSoundAndSwitchesOnceBelowZero) {

@@ -1,5 +1,7 @@
 #include "game/gameplay/Bears.h"
 
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelChooseCharacter.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Vocabulary.h"
@@ -19,6 +21,12 @@ GameObject* FindBear(int player) {
 void IncreaseBearScore(int, int) {}
 void DecreaseBearScore(int, int) {}
 void StunBear(int) {}
-void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) { p1Ready = p2Ready = false; }
+
+void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) {
+    GameLogic* logic = GameLogic::Instance();
+    const auto* selection = logic ? dynamic_cast<const LevelChooseCharacter*>(logic->currentLevel) : nullptr;
+    p1Ready = selection && selection->IsP1Ready();
+    p2Ready = selection && selection->IsP2Ready();
+}
 
 }  // namespace TovaskEngine
