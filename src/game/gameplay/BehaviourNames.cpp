@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/gameplay/AI.h"
+#include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
 
@@ -20,7 +21,9 @@ AI* Make() {
 
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
-    static const std::vector<BehaviourRow> rows = {};
+    static const std::vector<BehaviourRow> rows = {
+        {"playerAI", &Make<playerAI>},
+    };
     return rows;
 }
 
