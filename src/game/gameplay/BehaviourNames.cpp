@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "game/gameplay/AI.h"
+#include "game/gameplay/BallAI.h"
+#include "game/gameplay/ButtonAI.h"
 #include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
@@ -23,6 +25,10 @@ AI* Make() {
 const std::vector<BehaviourRow>& Rows() {
     static const std::vector<BehaviourRow> rows = {
         {"playerAI", &Make<playerAI>},
+        {"ballAI", &Make<ballAI>},
+        {"wallAI", &Make<wallAI>},
+        {"ButtonAI", &Make<ButtonAI>},
+        {"GoalAI", &Make<GoalAI>},
     };
     return rows;
 }

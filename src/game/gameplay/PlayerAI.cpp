@@ -13,7 +13,7 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/ObjectHelpers.h"
-#include "game/gameplay/BallSpeedCap.h"
+#include "game/gameplay/BallAI.h"
 #include "game/gameplay/PlayerControls.h"
 #include "game/gameplay/PlayerLevelState.h"
 #include "graphics/Sprite.h"
@@ -177,7 +177,7 @@ void playerAI::OnCollide(CollideMessage& message) {
             break;
         case BALL:
             Deflect(self, other);
-            if (Body* ball = BodyOf(other)) CapBallSpeed(*ball);
+            if (Body* ball = BodyOf(other)) ApplyBallSpeedCap(*ball);
             break;
         case JEWEL:
             TouchCrown(other);
