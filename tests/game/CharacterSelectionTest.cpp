@@ -227,7 +227,8 @@ bool IsRed(GameObject* icon) {
     return tint[0] == 1.0f && tint[1] == 0.0f && tint[2] == 0.0f;
 }
 
-TEST(CharacterSelection, KeyIconsAndTheSnowflakeShowWhoIsReady) {
+// The icons, the snowflake and the bears' idle steps read the level's flags.
+TEST(CharacterSelection, IconsSnowflakeAndBearsShowWhoIsReady) {
     TestWorld world;
     LevelChooseCharacter* level = EnterSelection(world);
     GameObject* a = Named(level, "buttonA");
@@ -238,14 +239,28 @@ TEST(CharacterSelection, KeyIconsAndTheSnowflakeShowWhoIsReady) {
     ASSERT_NE(snowAI, nullptr);
     auto* snowflake = dynamic_cast<ButtonAI*>(snowAI->behaviour);
     ASSERT_NE(snowflake, nullptr);
+    const auto idles = [&](GameObject* bear) {
+        const int before = SpriteOf(bear)->frame;
+        bool moved = false;
+        for (int i = 0; i < 30; ++i) {
+            world.Step();
+            moved = moved || SpriteOf(bear)->frame != before;
+        }
+        return moved;
+    };
+    EXPECT_TRUE(idles(level->p1Object));
 
     world.Tap(VK_SPACE);
     world.Step();
     EXPECT_TRUE(IsRed(a));
     EXPECT_FALSE(IsRed(left));
+    EXPECT_FALSE(idles(level->p1Object));
+    EXPECT_TRUE(idles(level->p2Object));
+
     world.Tap(VK_CONTROL);
     world.StepSeconds(0.6f);
     EXPECT_TRUE(IsRed(left));
+    EXPECT_FALSE(idles(level->p2Object));
     EXPECT_FLOAT_EQ(snowflake->frameInterval, 0.07f);
 }
 

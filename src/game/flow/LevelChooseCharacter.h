@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "game/flow/IGameLevel.h"
+#include "game/gameplay/PlayerLevelState.h"
 
 namespace TovaskEngine {
 
-class LevelChooseCharacter : public IGameLevel {
+class LevelChooseCharacter : public IGameLevel, public ReadyFlags {
 public:
     LevelChooseCharacter();
 
@@ -24,8 +25,8 @@ public:
     int GetId() const override;
 
     // Read by the key icons and the bears' idle animation.
-    bool IsP1Ready() const { return p1Ready; }
-    bool IsP2Ready() const { return p2Ready; }
+    bool IsP1Ready() const override { return p1Ready; }
+    bool IsP2Ready() const override { return p2Ready; }
 
     // [0] the level's "selected" object, over player 1 while ready; [1] its
     // copy for player 2.
