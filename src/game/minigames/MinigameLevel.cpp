@@ -99,6 +99,8 @@ void MinigameLevel::Free() {
 void MinigameLevel::Update(float dt) {
     GameLogic* logic = GameLogic::Instance();
     TogglePause();
+    if (setup.followMouse) FollowMouse();
+    else if (Transform* cursor = TransformOf(logic ? logic->cursor : nullptr)) cursor->position = {100.0f, 100.0f};
     UpdateStartSequence(dt);
 
     if (logic && logic->GetCurrentLevelId() == GetId()) {
