@@ -5,6 +5,7 @@
 #include "game/gameplay/AI.h"
 #include "game/gameplay/BallAI.h"
 #include "game/gameplay/ButtonAI.h"
+#include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
 
@@ -23,6 +24,7 @@ AI* Make() {
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
     static const std::vector<BehaviourRow> rows = {
+        {"playerAI", &Make<playerAI>},
         {"ballAI", &Make<ballAI>},
         {"wallAI", &Make<wallAI>},
         {"ButtonAI", &Make<ButtonAI>},
