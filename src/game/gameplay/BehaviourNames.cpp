@@ -4,7 +4,9 @@
 
 #include "game/gameplay/AI.h"
 #include "game/gameplay/BallAI.h"
+#include "game/gameplay/BulletAI.h"
 #include "game/gameplay/ButtonAI.h"
+#include "game/gameplay/EnemyAI.h"
 
 namespace TovaskEngine {
 
@@ -23,6 +25,9 @@ AI* Make() {
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
     static const std::vector<BehaviourRow> rows = {
+        {"bulletAI", &Make<bulletAI>},
+        {"enemyAI", &Make<enemyAI>},
+        {"enemyRangedAI", &Make<enemyRangedAI>},
         {"ballAI", &Make<ballAI>},
         {"wallAI", &Make<wallAI>},
         {"ButtonAI", &Make<ButtonAI>},
