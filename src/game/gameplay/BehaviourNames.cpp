@@ -7,6 +7,7 @@
 #include "game/gameplay/BulletAI.h"
 #include "game/gameplay/ButtonAI.h"
 #include "game/gameplay/EnemyAI.h"
+#include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
 
@@ -25,6 +26,7 @@ AI* Make() {
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
     static const std::vector<BehaviourRow> rows = {
+        {"playerAI", &Make<playerAI>},
         {"bulletAI", &Make<bulletAI>},
         {"enemyAI", &Make<enemyAI>},
         {"enemyRangedAI", &Make<enemyRangedAI>},
