@@ -1,10 +1,7 @@
-// The bears as other behaviours and the weapons reach them: through the
-// player manager when the level has one, else by type among the live objects.
 #include "game/gameplay/Bears.h"
 
 #include "game/gameplay/AI.h"
 #include "game/gameplay/PlayerAI.h"
-#include "game/gameplay/PlayerLevelState.h"
 #include "game/gameplay/PlayerManager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -18,6 +15,8 @@ constexpr float kStunSeconds = 1.0f;
 playerAI* BearBehaviour(int player) { return BehaviourOf<playerAI>(FindBear(player)); }
 }  // namespace
 
+// The manager's bears when a level has one; otherwise (character selection,
+// levels that place bears in their file) the first live object of the type.
 GameObject* FindBear(int player) {
     if (player != 1 && player != 2) return nullptr;
     if (PlayerManager* manager = PlayerManager::Instance()) {
@@ -49,10 +48,6 @@ void StunBear(int player) {
     state->speed = 0.0f;
 }
 
-void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) {
-    const ReadyFlags* flags = CurrentReadyFlags();
-    p1Ready = flags && flags->IsP1Ready();
-    p2Ready = flags && flags->IsP2Ready();
-}
+void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) { p1Ready = p2Ready = false; }
 
 }  // namespace TovaskEngine
