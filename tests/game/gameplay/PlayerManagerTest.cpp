@@ -3,12 +3,10 @@
 // PlayerHit per minigame, markers, shadows and score text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "effects/Emitter.h"
 #include "effects/TweenEffects.h"
-#include "engine/GamePaused.h"
 #include "engine/VirtualKeys.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/LevelIds.h"
