@@ -2,6 +2,7 @@
 
 #include "game/gameplay/AI.h"
 #include "game/gameplay/PlayerAI.h"
+#include "game/gameplay/PlayerLevelState.h"
 #include "game/gameplay/PlayerManager.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -48,6 +49,10 @@ void StunBear(int player) {
     state->speed = 0.0f;
 }
 
-void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) { p1Ready = p2Ready = false; }
+void ReadCurrentReadyFlags(bool& p1Ready, bool& p2Ready) {
+    const ReadyFlags* flags = CurrentReadyFlags();
+    p1Ready = flags && flags->IsP1Ready();
+    p2Ready = flags && flags->IsP2Ready();
+}
 
 }  // namespace TovaskEngine

@@ -13,6 +13,7 @@ State* CurrentLevelAs() {
 }
 }  // namespace
 
+ReadyFlags* CurrentReadyFlags() { return CurrentLevelAs<ReadyFlags>(); }
 CrownState* CurrentCrownState() { return CurrentLevelAs<CrownState>(); }
 GridBoard* CurrentGridBoard() { return CurrentLevelAs<GridBoard>(); }
 

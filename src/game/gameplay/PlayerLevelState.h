@@ -1,6 +1,6 @@
-// What the bears read from, and write to, the minigame they play in. A level
-// that keeps such state derives from the matching type; the bears look for it
-// on game logic's current level and do without it when the level has none.
+// What the bears read from, and write to, the level they play in. A level that
+// keeps such state derives from the matching type; the bears look for it on
+// game logic's current level and do without it when the level has none.
 #pragma once
 
 #include <array>
@@ -8,6 +8,17 @@
 #include "engine/Vector.h"
 
 namespace TovaskEngine {
+
+// Character selection: whether each player has confirmed a bear. The key
+// icons and the idle animation of the bears on that screen follow these flags.
+class ReadyFlags {
+public:
+    virtual bool IsP1Ready() const = 0;
+    virtual bool IsP2Ready() const = 0;
+
+protected:
+    ~ReadyFlags() = default;
+};
 
 // The crown minigame: who carries the crown and for how long. The bears'
 // contacts change it; the level shows it and decides the round by it.
@@ -28,6 +39,7 @@ struct GridBoard {
 };
 
 // The state of game logic's current level, or null when it keeps none.
+ReadyFlags* CurrentReadyFlags();
 CrownState* CurrentCrownState();
 GridBoard* CurrentGridBoard();
 
