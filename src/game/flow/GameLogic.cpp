@@ -16,6 +16,7 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MiniLevel2.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -70,6 +71,7 @@ GameLogic::GameLogic() {
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
+    AddLevel(LEVEL_MINI2, new MiniLevel2());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
