@@ -9,6 +9,7 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
@@ -16,7 +17,9 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
+#include "game/minigames/MiniLevel3.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -70,8 +73,11 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
+    AddLevel(LEVEL_MINI1, new MiniLevel1());
     AddLevel(LEVEL_MINI2, new MiniLevel2());
+    AddLevel(LEVEL_MINI3, new MiniLevel3());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
