@@ -73,6 +73,8 @@ constexpr RenderScene kScenes[] = {
     {"SnowRacePlay", LEVEL_MINI1, nullptr, {KeyOf('R')}, 4.0f},
     {"SnowDodgeTutorial", LEVEL_MINI3, nullptr, {}, 3.0f},
     {"SnowDodgePlay", LEVEL_MINI3, nullptr, {KeyOf('R')}, 3.6f},
+    {"CrownTutorial", LEVEL_MINI2, nullptr, {}, 2.0f},
+    {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
