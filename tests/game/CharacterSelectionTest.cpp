@@ -384,6 +384,20 @@ TEST(CharacterSelection, PauseMenuAnswersEnterOnEveryVisit) {
     EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_PAUSE)->alphaGoal, 0.0f);
 }
 
+// The how-to-play pages explain the minigames; here there is no minigame to
+// explain, so the overview page shows.
+TEST(CharacterSelection, HowToPlayFromThePauseMenuShowsTheOverview) {
+    TestWorld world;
+    LevelChooseCharacter* level = EnterSelection(world);
+    world.Tap(VK_ESCAPE);
+    world.Tap(VK_DOWN);
+    world.Tap(VK_DOWN);
+    ASSERT_EQ(level->menu->CurrentScreen()->buttons[level->menu->CurrentScreen()->selected]->name, "HowToPlayButton");
+    world.Tap(VK_RETURN);
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_HOW_TO_PLAY);
+    EXPECT_EQ(SpriteOf(level->menu->Screen(SCREEN_HOW_TO_PLAY)->object)->frame, 6);
+}
+
 TEST(CharacterSelection, RecordIsWrittenOnlyWhileBothAreReady) {
     TestWorld world;
     world.logic->ChangeLevel(LEVEL_MAIN_MENU);
