@@ -132,7 +132,9 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 20.0f, 20.0f, 1.8f, 0.0f);
+    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
+    // there): a narrower one leaves the level showing at both edges.
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
 }
 
 void GameLogic::CreateCursor() {
