@@ -10,6 +10,7 @@
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
@@ -69,6 +70,7 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_SELECTION, new LevelSelection());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
 
     currentLevelId = LEVEL_LOGO;
