@@ -56,7 +56,7 @@ void CoreEngine::GameLoop() {
         // slow frame costs exactly one skipped iteration.
         if (frameTime >= kMaxFrame) continue;
 
-        if (frameStartHook) frameStartHook();
+        RunFrameStart();
         Keyboard().Update();
         const float dt = static_cast<float>(frameTime);
         for (ISystem* system : systems) system->Update(dt);

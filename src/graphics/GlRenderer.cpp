@@ -286,9 +286,9 @@ void GlRenderer::BeginSpritePass() {
     glBindSampler(0, sampler);
 }
 
-void GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
+bool GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
                             const Texture* texture) {
-    if (!spriteProgram) return;
+    if (!spriteProgram) return false;
     ObjectConstants constants{};
     std::memcpy(constants.worldViewProjection, glm::value_ptr(worldViewProjection), sizeof(constants.worldViewProjection));
     constants.sheetCols = static_cast<std::uint32_t>(sheet.cols < 0 ? 0 : sheet.cols);
@@ -301,6 +301,7 @@ void GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, i
     const GLuint name = (texture && texture->glName) ? texture->glName : (emptyTexture ? emptyTexture->glName : 0);
     glBindTexture(GL_TEXTURE_2D, name);
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    return true;
 }
 
 void GlRenderer::BeginParticlePass() {

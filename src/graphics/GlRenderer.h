@@ -58,7 +58,8 @@ public:
     // Depth test LESS with writes, straight alpha blending, no culling.
     void BeginSpritePass();
     // One quad; `texture` null draws nothing visible (a transparent texel).
-    void DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
+    // False when nothing reached GL (no sprite program).
+    bool DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
                     const Texture* texture);
 
     // Depth test without writes, for the particle shader's own draw.

@@ -13,6 +13,7 @@
 #include "engine/Message.h"
 #include "graphics/GlRenderer.h"
 #include "graphics/GlTexture.h"
+#include "graphics/ScreenCoverage.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Sprite.h"
 #include "graphics/SystemAdapters.h"
@@ -204,6 +205,8 @@ void Graphics::RenderStep() {
 void Graphics::SpritePass() {
     const glm::mat4 viewProjection = ViewCamera::Projection(viewport) * camera.View();
     stats.spriteCount = static_cast<int>(sprites.size());
+    stats.drawCalls = 0;
+    stats.spriteLayers = 0.0f;
     if (renderer) renderer->BeginSpritePass();
     // Ascending depth: farther sprites are drawn first.
     for (auto it = sprites.begin(); it != sprites.end(); ++it) {
@@ -217,8 +220,12 @@ void Graphics::SpritePass() {
         if (!transform) continue;  // nowhere to draw it
         const glm::mat4 world = PlaceQuad(transform->position.x, transform->position.y, sprite->depth,
                                           transform->scale.x, transform->scale.y, transform->rotation);
+        const glm::mat4 worldViewProjection = viewProjection * world;
         const Texture* texture = textures.Find(sprite->texture);
-        renderer->DrawSprite(viewProjection * world, textures.SheetOf(texture), sprite->frame, sprite->material, texture);
+        if (renderer->DrawSprite(worldViewProjection, textures.SheetOf(texture), sprite->frame, sprite->material, texture)) {
+            ++stats.drawCalls;
+            stats.spriteLayers += QuadScreenCoverage(worldViewProjection);
+        }
     }
 }
 
@@ -229,6 +236,7 @@ void Graphics::ParticlePass() {
     const Texture* texture = textures.Find(particles.TextureName());
     const bool ok = particleShader.Render(particles.IndexCount(), glm::mat4(1.0f), camera.View(),
                                           ViewCamera::Projection(viewport), texture ? texture->glName : 0);
+    if (ok) ++stats.drawCalls;
     // Reported when it starts failing, not on every one of 60 frames a second.
     if (!ok && !particleErrorReported) {
         std::printf("particle system error!\n");
