@@ -17,8 +17,8 @@ import art  # noqa: E402
 import scenes  # noqa: E402
 from art import (Canvas, INK, SNOW, SNOW_SHADE, ICE, ICE_DEEP, RED, RED_DARK,
                  GREEN, GREEN_DARK, GOLD, GOLD_DARK, WOOD, WOOD_DARK, PINE,
-                 WHITE, BLUE, STONE, PINK, PURPLE, YELLOW, ORANGE, TEAL,
-                 mix)  # noqa: E402
+                 PINE_DARK, WHITE, BLUE, STONE, PINK, PURPLE, YELLOW, ORANGE,
+                 TEAL, mix)  # noqa: E402
 from scenes import panel, title_text, backdrop  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -1187,24 +1187,97 @@ def tex_ball_borders():
     return c.finish()
 
 
+# World layout of "minion2" the coin-rain art is drawn for: one tile is the
+# whole 42.8 x 24 view (scale 21.4 x 12), so a texture pixel column maps to a
+# fixed world x.
+RUSH_W, RUSH_H = 1024, 576
+RUSH_WORLD_W = 42.8
+# Where the coins and snowballs fall: three lanes and the two side tracks.
+RUSH_TRACKS = (-4.9, -2.9, -0.9, 0.9, 3.1)
+
+
+def rush_px(world_x):
+    return (world_x + RUSH_WORLD_W / 2) / RUSH_WORLD_W * RUSH_W
+
+
 @texture("minion_rush_3")
 def tex_scroller():
-    # Tiles top to bottom, so the level can wrap it while it scrolls.
-    w, h = 512, 512
-    c = Canvas(w, h, bg=(238, 246, 253, 255), ss=2)
-    for lx in (0.22, 0.39, 0.5, 0.61, 0.78):
-        c.rect(w * lx - 3, 0, w * lx + 3, h, fill=(214, 230, 246))
+    # A ski run seen from above, scrolled downwards by the level. It must
+    # tile top to bottom; the level's wrap overlaps neighbouring tiles by
+    # about 50 px, so the top and bottom 64 px hold nothing but the
+    # vertical tracks and flat colours (no seam shows where tiles overlap).
+    w, h = RUSH_W, RUSH_H
+    c = Canvas(w, h, bg=(236, 244, 252, 255), ss=2)
+    run0, run1 = rush_px(-6.6), rush_px(4.8)
+    c.rect(run0, -4, run1, h + 4, fill=(246, 250, 255))
+    for x in (run0, run1):
+        c.rect(x - 5, -4, x + 5, h + 4, fill=(214, 228, 244))
+    for wx in RUSH_TRACKS:
+        x = rush_px(wx)
+        for dx in (-7, 7):
+            c.rect(x + dx - 2.5, -4, x + dx + 2.5, h + 4, fill=(190, 212, 238))
     rng = art.rng_for("minion_rush_3")
-    for _ in range(26):
-        x, y = rng.uniform(0, w), rng.uniform(0, h)
-        r = rng.uniform(2, 5)
-        for dy in (-h, 0, h):
-            c.circle(x, y + dy, r, fill=(205, 222, 240))
-    for y in (h * 0.25, h * 0.75):
-        for side in (0.06, 0.94):
-            for dy in (-h, 0, h):
-                art.pine_tree(c, w * side, y + dy + 40, 90)
+    quiet = 64
+    for _ in range(40):
+        x, y = rng.uniform(run0 + 12, run1 - 12), rng.uniform(quiet, h - quiet)
+        c.circle(x, y, rng.uniform(1.5, 3.5), fill=(214, 228, 244))
+    # Forest beside the run, clear of the score texts in the top corners.
+    for band in ((110, run0 - 40), (run1 + 40, 930)):
+        for k in range(4):
+            x = rng.uniform(*band)
+            y = quiet + 70 + k * (h - 2 * quiet - 80) / 4 + rng.uniform(-8, 8)
+            art.pine_tree(c, x, y, rng.uniform(70, 86))
+        for _ in range(16):
+            c.circle(rng.uniform(*band), rng.uniform(quiet, h - quiet),
+                     rng.uniform(2, 4.5), fill=(214, 228, 244))
     return c.finish()
+
+
+@texture("minion_floor")
+def tex_minion_floor():
+    # The snowbank the coin-rain bears stand on, across the whole view.
+    w, h = 1024, 96
+    c = Canvas(w, h, ss=2)
+    rng = art.rng_for("minion_floor")
+    top = [(0, h)]
+    for k in range(33):
+        top.append((k * w / 32, 18 + 6 * math.sin(k * 1.3) + rng.uniform(-2, 2)))
+    top.append((w, h))
+    c.polygon(top, fill=SNOW_SHADE, outline=None)
+    c.polygon([(x, y + 10) for x, y in top[1:-1]] + [(w, h), (0, h)],
+              fill=SNOW, outline=None)
+    c.line(top[1:-1], fill=mix(SNOW_SHADE, INK, 0.35), width=3)
+    for _ in range(40):
+        c.circle(rng.uniform(0, w), rng.uniform(40, h - 6),
+                 rng.uniform(2, 4), fill=(226, 236, 248))
+    return c.finish()
+
+
+def hedge(length, thick, name):
+    """A snowy hedge seen from above, drawn lying down (left to right). Maze
+    walls stretch it along its length, so the details are small and even."""
+    c = Canvas(length, thick, ss=3)
+    rng = art.rng_for(name)
+    pad = 3
+    c.rect(pad, pad, length - pad, thick - pad, fill=mix(PINE, WHITE, 0.12),
+           outline=None, radius=thick * 0.3)
+    for _ in range(int(length / 6)):
+        x = rng.uniform(pad + 6, length - pad - 6)
+        y = rng.uniform(pad + 6, thick - pad - 6)
+        c.circle(x, y, rng.uniform(3, 6), fill=PINE_DARK if rng.random() < 0.5
+                 else mix(PINE, WHITE, 0.3))
+    for _ in range(int(length / 14)):
+        x = rng.uniform(pad + 18, length - pad - 18)
+        c.ellipse(x, thick / 2 + rng.uniform(-6, 6), rng.uniform(6, 12),
+                  rng.uniform(3, 6), fill=(250, 252, 255, 235))
+    c.rect(pad, pad, length - pad, thick - pad, fill=None,
+           outline=PINE_DARK, width=4, radius=thick * 0.3)
+    return c.finish()
+
+
+TEXTURES["hedge"] = (1, 1, lambda: hedge(448, 64, "hedge"))
+TEXTURES["hedge_v"] = (1, 1, lambda: hedge(448, 64, "hedge_v").transpose(
+    Image.ROTATE_90))
 
 
 # ---------------------------------------------------------------------------
