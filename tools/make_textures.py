@@ -1572,6 +1572,99 @@ def tex_menu_buttons():
 
 
 # ---------------------------------------------------------------------------
+# Snowball minigames: the ground seen from above, a trodden path, the finish.
+
+
+@texture("snowField")
+def tex_snow_field():
+    """Top-down snow: soft drifts, a few tracks and sparkles, kept quiet so
+    the bears and the snowballs read clearly on it."""
+    w, h = 1024, 576
+    rng = art.rng_for("snowField")
+    c = Canvas(w, h, bg=(232, 241, 250, 255), ss=2)
+    for _ in range(26):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(60, 170),
+                  rng.uniform(22, 60), fill=(214, 229, 244, 150))
+    for _ in range(22):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(40, 120),
+                  rng.uniform(14, 40), fill=(250, 253, 255, 170))
+    for _ in range(140):
+        c.circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.8, 2.0),
+                 fill=(176, 198, 224, 150))
+    for _ in range(40):
+        art.snowflake(c, rng.uniform(0, w), rng.uniform(0, h),
+                      rng.uniform(3, 6), colour=(255, 255, 255, 200), width=1.2)
+    return c.finish()
+
+
+@texture("snowPath")
+def tex_snow_path():
+    """A band of trodden snow running left to right, with paw prints."""
+    w, h = 512, 128
+    rng = art.rng_for("snowPath")
+    c = Canvas(w, h, ss=2)
+    top = [(x, 14 + 5 * math.sin(x / 37.0)) for x in range(0, w + 1, 16)]
+    low = [(x, h - 14 + 5 * math.sin(x / 29.0 + 1.3)) for x in range(w, -1, -16)]
+    c.polygon(top + low, fill=(205, 222, 240, 255))
+    c.line(top, fill=(178, 200, 226), width=3)
+    c.line(low, fill=(178, 200, 226), width=3)
+    for _ in range(40):
+        c.ellipse(rng.uniform(0, w), rng.uniform(30, h - 30), rng.uniform(10, 30),
+                  rng.uniform(4, 9), fill=(220, 233, 247, 200))
+    for k in range(9):
+        x = 24 + k * 56
+        y = h / 2 + (14 if k % 2 else -14)
+        art.paw(c, x, y, 7, (168, 190, 218))
+    return c.finish()
+
+
+def goal_mat(w, h, colour, chequer=True):
+    """A goal or home zone painted on the snow: a tinted mat, chequered at
+    both ends when it is a finish."""
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 4, fill=mix(colour, WHITE, 0.55) + (235,),
+           outline=INK, width=3, radius=10)
+    if chequer:
+        step = 12
+        for i in range(0, (w - 16) // step):
+            for y0, shade in ((8, i % 2), (h - 8 - step, (i + 1) % 2)):
+                if shade:
+                    c.rect(8 + i * step, y0, 8 + (i + 1) * step, y0 + step,
+                           fill=INK, outline=None)
+    c.rect(4, 4, w - 4, h - 4, fill=None, outline=INK, width=3, radius=10)
+    art.snowflake(c, w / 2, h / 2, 22, colour=(255, 255, 255, 230), width=4)
+    return c.finish()
+
+
+TEXTURES["finishArea"] = (1, 1, lambda: goal_mat(128, 166, GOLD))
+TEXTURES["sideZoneRed"] = (1, 1, lambda: goal_mat(128, 320, RED, False))
+TEXTURES["sideZoneGreen"] = (1, 1, lambda: goal_mat(128, 320, GREEN, False))
+
+
+@texture("finishFlag")
+def tex_finish_flag():
+    c = Canvas(128, 128)
+    c.soft_shadow(40, 118, 26, 7)
+    c.line([(36, 118), (36, 14)], fill=WOOD_DARK, width=6)
+    cells = 5
+    size = 13
+    for row in range(3):
+        for col in range(cells):
+            fill = INK if (row + col) % 2 else WHITE
+            x0 = 39 + col * size
+            y0 = 16 + row * size + math.sin(col * 0.9) * 3
+            c.polygon([(x0, y0), (x0 + size, y0 + math.sin((col + 1) * 0.9) * 3
+                                  - math.sin(col * 0.9) * 3),
+                       (x0 + size, y0 + size + math.sin((col + 1) * 0.9) * 3
+                        - math.sin(col * 0.9) * 3), (x0, y0 + size)],
+                      fill=fill, outline=None)
+    c.rect(39, 16, 39 + cells * size, 16 + 3 * size + 3, fill=None,
+           outline=INK, width=2.5)
+    c.circle(36, 12, 5, fill=GOLD, outline=INK, width=2)
+    return c.finish()
+
+
+# ---------------------------------------------------------------------------
 
 
 def write_texture_list(aliases):

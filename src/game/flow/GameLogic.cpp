@@ -17,6 +17,8 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MiniLevel1.h"
+#include "game/minigames/MiniLevel3.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -72,6 +74,8 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_LOGO, new LogoLevel());
     AddLevel(LEVEL_SELECTION, new LevelSelection());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
+    AddLevel(LEVEL_MINI1, new MiniLevel1());
+    AddLevel(LEVEL_MINI3, new MiniLevel3());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
