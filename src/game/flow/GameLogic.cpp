@@ -9,6 +9,7 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
@@ -73,6 +74,7 @@ GameLogic::GameLogic() {
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
     AddLevel(LEVEL_SELECTION, new LevelSelection());
+    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
     AddLevel(LEVEL_MINI1, new MiniLevel1());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
