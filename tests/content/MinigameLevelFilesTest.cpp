@@ -398,4 +398,32 @@ TEST(MinigameLevelFiles, LoadCleanlyAndHoldWhatTheirMinigameUses) {
     }
 }
 
+// The field with its real walls and trees: a ball left alone (no goals, no
+// bears) for a minute, kicked off as the file says and in a few slanted
+// directions, never leaves the walls and never stops. Only physics runs: the
+// walls and trees bounce the ball from its contacts, and the level flow
+// would move on from the logo and clear these objects.
+TEST(MinigameLevelFiles, BallStaysInTheFieldForAMinute) {
+    const Vec2 kicks[] = {{0.0f, 0.0f}, {7.0f, 5.0f}, {-6.0f, -9.0f}, {11.0f, 3.0f}, {-2.0f, 12.0f}};
+    for (const Vec2& kick : kicks) {
+        SCOPED_TRACE("kick " + std::to_string(kick.x) + ", " + std::to_string(kick.y));
+        TestWorld world;
+        const LevelFile file = Load(world, "test");
+        if (!BehaviourRegistry::Instance().Has("wallAI") || !BehaviourRegistry::Instance().Has("ballAI"))
+            GTEST_SKIP() << "the ball game's behaviours are not built yet";
+        const std::vector<const Entry*> balls = file.OfType(BALL);
+        ASSERT_FALSE(balls.empty());
+        Body* body = balls.back()->body();
+        if (kick.x != 0.0f || kick.y != 0.0f) body->velocity = kick;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            world.physics->Update(TestWorld::kFrame);
+            const Vec2 at = balls.back()->position();
+            ASSERT_LT(std::fabs(at.x), 17.0f) << "frame " << frame;
+            ASSERT_LT(std::fabs(at.y), 10.0f) << "frame " << frame;
+        }
+        const Vec2 v = body->GetVelocity();
+        EXPECT_GT(v.x * v.x + v.y * v.y, 1.0f);
+    }
+}
+
 }  // namespace
