@@ -123,6 +123,7 @@ TEST(LevelSelection, AMatchPlaysThreeDifferentMinigamesAndEachShuffleShowsOneFew
 
 TEST(LevelSelection, TheCardSlowsDownLandsBlinksAndShakesThenTheMinigameStarts) {
     TestWorld world;
+    AddStandInMinigames(world);
     world.logic->ChangeLevel(LEVEL_SELECTION);
     LevelSelection* board = Board(world);
     const int target = world.logic->selectedLevels[0];
@@ -165,9 +166,8 @@ TEST(LevelSelection, TheCardSlowsDownLandsBlinksAndShakesThenTheMinigameStarts) 
     // The countdown runs once per slow step before the landing, every frame after it.
     EXPECT_NEAR((countdownEnd - landedAt) / 60.0f, 4.45f, 0.12f);
 
-    // No level stands under that id here: the board stays and keeps the minigame.
-    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
-    EXPECT_EQ(board->remaining.size(), 6u);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), target);
+    EXPECT_EQ(board->remaining.size(), 5u);
 }
 
 TEST(LevelSelection, PausingFreezesTheShuffleAndItGoesOnFromTheSameCard) {
