@@ -18,6 +18,7 @@
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
 #include "game/minigames/MiniLevel1.h"
+#include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -75,6 +76,7 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
     AddLevel(LEVEL_MINI1, new MiniLevel1());
+    AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
 
     currentLevelId = LEVEL_LOGO;
