@@ -20,6 +20,7 @@
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -78,6 +79,7 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_MINI1, new MiniLevel1());
     AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
+    AddLevel(LEVEL_BALL, new MiniLevel_Ball());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
@@ -130,7 +132,9 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 20.0f, 20.0f, 1.8f, 0.0f);
+    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
+    // there): a narrower one leaves the level showing at both edges.
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
 }
 
 void GameLogic::CreateCursor() {
