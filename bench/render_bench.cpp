@@ -67,6 +67,10 @@ struct RenderScene {
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
+    {"CrownTutorial", LEVEL_MINI2, nullptr, {}, 2.0f},
+    {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
+    {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
+    {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no

@@ -1,5 +1,3 @@
-// The bears as other behaviours and the weapons reach them: through the
-// player manager when the level has one, else by type among the live objects.
 #include "game/gameplay/Bears.h"
 
 #include "game/gameplay/AI.h"
@@ -18,6 +16,8 @@ constexpr float kStunSeconds = 1.0f;
 playerAI* BearBehaviour(int player) { return BehaviourOf<playerAI>(FindBear(player)); }
 }  // namespace
 
+// The manager's bears when a level has one; otherwise (character selection,
+// levels that place bears in their file) the first live object of the type.
 GameObject* FindBear(int player) {
     if (player != 1 && player != 2) return nullptr;
     if (PlayerManager* manager = PlayerManager::Instance()) {

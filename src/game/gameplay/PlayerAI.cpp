@@ -14,6 +14,7 @@
 #include "game/flow/LevelIds.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/BallAI.h"
+#include "game/gameplay/Bears.h"
 #include "game/gameplay/PlayerControls.h"
 #include "game/gameplay/PlayerLevelState.h"
 #include "graphics/Sprite.h"
@@ -126,10 +127,9 @@ void playerAI::Update(float dt, FrameInput*) {
 void playerAI::AnimateIdle(float dt) {
     if (selectTimer > kIdleStepSeconds) {
         if (Sprite* sprite = SpriteOf(Object())) {
-            // Without the selection screen's flags nobody has confirmed yet.
-            const ReadyFlags* flags = CurrentReadyFlags();
-            const bool p1Ready = flags && flags->IsP1Ready();
-            const bool p2Ready = flags && flags->IsP2Ready();
+            bool p1Ready = false;
+            bool p2Ready = false;
+            ReadCurrentReadyFlags(p1Ready, p2Ready);
             if (sprite->name == "player1" && !p1Ready)
                 sprite->frame = (sprite->frame + 1) % 3;
             else if (sprite->name == "player2" && !p2Ready)

@@ -9,8 +9,8 @@
 
 namespace TovaskEngine {
 
-// Character selection: whether each player has confirmed a bear. Key icons
-// and the idle animation of the bears on that screen follow these flags.
+// Character selection: whether each player has confirmed a bear. The key
+// icons and the idle animation of the bears on that screen follow these flags.
 class ReadyFlags {
 public:
     virtual bool IsP1Ready() const = 0;

@@ -104,8 +104,8 @@ struct GridRestart {
 };
 constexpr GridRestart kGridRestart[2] = {{0, 2}, {8, 6}};
 
-// A grid step: the key index into PlayerKeys order, the index change and the
-// cells it cannot leave from.
+// A grid step, in the order the keys are examined: its key, the change of
+// cell index, and the edge cells it cannot be taken from.
 struct GridStep {
     int PlayerKeys::*key;
     int delta;

@@ -12,6 +12,8 @@
 #include "game/flow/GameLogic.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/PlayerAI.h"
+#include "game/gameplay/PlayerManager.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -31,6 +33,7 @@ constexpr float kSkippedStartWords = 0.01f;
 constexpr float kLastSeconds = 10.0f;
 constexpr float kEndKeySeconds = 3.0f;
 constexpr int kSkipKey = KeyOf('R');
+constexpr float kBearHalfSize = 0.5f;
 
 void PlayFX(const char* alias) {
     if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);
@@ -54,6 +57,9 @@ void MinigameLevel::Load() {
     // The file's objects that are not alive are prototypes: make them spawnable.
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->QueueDeadObjects();
 
+    const Transform spawn1(setup.spawn1.x, setup.spawn1.y, kBearHalfSize, kBearHalfSize, 0.0f);
+    const Transform spawn2(setup.spawn2.x, setup.spawn2.y, kBearHalfSize, kBearHalfSize, 0.0f);
+    players = CreatePlayers(spawn1, spawn2, setup.trail1, setup.trail2);
     SetUpLevel();
     CreateMenu(true);
     if (setup.startWords) CreateStartMessage();
@@ -92,6 +98,7 @@ void MinigameLevel::CreateStartMessage() {
 }
 
 void MinigameLevel::Free() {
+    delete players;
     players = nullptr;
     DeleteMenu();
 }
@@ -99,12 +106,15 @@ void MinigameLevel::Free() {
 void MinigameLevel::Update(float dt) {
     GameLogic* logic = GameLogic::Instance();
     TogglePause();
+    if (setup.followMouse) FollowMouse();
+    else if (Transform* cursor = TransformOf(logic ? logic->cursor : nullptr)) cursor->position = {100.0f, 100.0f};
     UpdateStartSequence(dt);
 
     if (logic && logic->GetCurrentLevelId() == GetId()) {
         if (menu) menu->Update(dt);
         // A menu button may have left the level: it is freed then.
         if (logic->currentLevel != this) return;
+        if (players) players->Update(dt);
     }
     // The pause menu's Resume button unpauses at once; the tutorial, the
     // start words and the round end must not run a frame of play meanwhile.
@@ -221,8 +231,8 @@ void MinigameLevel::SetPanelTransparency(float alpha) {
 }
 
 GameObject* MinigameLevel::Bear(int bear) const {
-    (void)bear;
-    return nullptr;
+    if (!players) return nullptr;
+    return bear == PLAYER1 ? players->Player1() : bear == PLAYER2 ? players->Player2() : nullptr;
 }
 
 int MinigameLevel::OtherBear(int bear) { return bear == PLAYER1 ? PLAYER2 : PLAYER1; }
@@ -233,8 +243,9 @@ bool MinigameLevel::BearIn(int bear, const FieldArea& area) const {
 }
 
 int MinigameLevel::Score(int bear) const {
-    (void)bear;
-    return 0;
+    if (!players || (bear != PLAYER1 && bear != PLAYER2)) return 0;
+    const playerAI* behaviour = players->BehaviourOfPlayer(bear == PLAYER1 ? 0 : 1);
+    return behaviour ? behaviour->score : 0;
 }
 
 }  // namespace TovaskEngine

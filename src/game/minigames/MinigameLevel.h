@@ -51,6 +51,9 @@ struct MinigameSetup {
     bool startWords = true;
     bool scoreDigits = true;   // the small match-score digits under the field
     bool weapons = false;      // the level also starts the weapon system
+    // The cursor follows the mouse while the game is paused; otherwise it is
+    // kept out of sight for the whole visit.
+    bool followMouse = false;
     // A round clock in seconds (0: none). When it runs out the higher score
     // wins; a tie adds overtime.
     float timeLimit = 0.0f;

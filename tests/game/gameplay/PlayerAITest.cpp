@@ -260,3 +260,56 @@ TEST(PlayerAI, ABearWithoutLivesIsDestroyed) {
     EXPECT_FALSE(Bear(0)->alive);
     EXPECT_TRUE(Bear(1)->alive);
 }
+
+TEST(PlayerAI, ABearBouncesTheBallAwayWithinTheSpeedCap) {
+    TestWorld world;
+    BearTestLevel* level = new BearTestLevel(LEVEL_BALL);
+    level->p1Spawn = {0.0f, 0.0f};
+    Enter(world, level);
+    Place(0).position = {0.0f, 0.0f};
+    GameObject* ball = MakeThing(BALL, {1.0f, 0.0f});
+    CreateBody(ball, std::make_unique<ShapeBC>(), -30.0f, 0.0f);
+    ball->InitializeComponents();
+    Touch(Bear(0), ball);
+    // Sent back along the line between the centres at 30, then capped to 0.8 of that.
+    EXPECT_NEAR(ball->Get<Body>(CT_BODY)->velocity.x, 24.0f, 1e-4f);
+    EXPECT_NEAR(ball->Get<Body>(CT_BODY)->velocity.y, 0.0f, 1e-4f);
+}
+
+// The character-selection screen's bears: objects of the level's own with the
+// sprite names "player1" and "player2" and a bear behaviour each.
+class IdleTestLevel : public IGameLevel {
+public:
+    void Load() override {
+        GameObjectFactory* factory = GameObjectFactory::Instance();
+        for (const char* name : {"player1", "player2"}) {
+            GameObject* bear = factory->CreateObject(BACKGROUND, name);
+            factory->CreateTransform(bear, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f);
+            CreateSprite(bear, name, "pinkBear", 1.0f);
+            factory->AddComponentAndRegister(bear, CT_AI, new AI(new playerAI()));
+            bear->InitializeComponents();
+            bear->SetAlive(true);
+            bears.push_back(bear);
+        }
+    }
+    void Update(float) override {}
+    void Initialize() override { InitializeWith(true, false); }
+    int GetId() const override { return LEVEL_CHOOSE_CHARACTER; }
+    std::vector<GameObject*> bears;
+};
+
+TEST(PlayerAI, BearsWaitingOnTheSelectionScreenIdleThroughTheirFirstThreeFrames) {
+    TestWorld world;
+    auto* level = new IdleTestLevel();
+    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, level);
+    world.logic->ChangeLevel(LEVEL_CHOOSE_CHARACTER);
+    // The idle clock runs at half speed and steps once past 0.1: on frames
+    // 14, 27, 40, ... Player 1 runs forwards through the frames, player 2 backwards.
+    world.Step(13);
+    const int expected[][2] = {{0, 0}, {1, 2}, {2, 1}, {0, 0}};
+    for (const auto& frames : expected) {
+        EXPECT_EQ(SpriteOf(level->bears[0])->frame, frames[0]);
+        EXPECT_EQ(SpriteOf(level->bears[1])->frame, frames[1]);
+        world.Step(13);
+    }
+}

@@ -3,12 +3,10 @@
 // PlayerHit per minigame, markers, shadows and score text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "effects/Emitter.h"
 #include "effects/TweenEffects.h"
-#include "engine/GamePaused.h"
 #include "engine/VirtualKeys.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/LevelIds.h"
@@ -364,4 +362,58 @@ TEST(PlayerManager, TheScoresAreDrawnAsTextInTheBallGameAndTheCoinRun) {
         EXPECT_FLOAT_EQ(texts.back().position.x, 0.94f * 1280.0f);
         EXPECT_FLOAT_EQ(texts.back().position.y, c.heightShare * 720.0f);
     }
+}
+
+TEST(PlayerManager, TheVolleyGameTakesOneThrowPerPlayerWhenItsKeyIsLetGo) {
+    TestWorld world;
+    Enter(world, new BearTestLevel(LEVEL_MINI4));
+    const int keys[] = {KeyOf('2'), KeyOf('3'), VK_NUMPAD3};
+    for (int key : keys) world.keys.Press(key);
+    world.Step();
+    EXPECT_FALSE(Manager().bears[0].verticalChosen);  // pressing is not enough
+    for (int key : keys) world.keys.Release(key);
+    world.Step();
+    EXPECT_FALSE(Manager().bears[0].horizontalChosen);
+    EXPECT_TRUE(Manager().bears[0].verticalChosen);
+    EXPECT_FALSE(Manager().bears[0].diagonalChosen);  // the first released throw wins the frame
+    EXPECT_TRUE(Manager().bears[1].diagonalChosen);
+    EXPECT_FALSE(Manager().bears[1].verticalChosen);
+}
+
+TEST(PlayerManager, TwoShovesInTheCoinRunPushTheOtherBearAwayForAWhile) {
+    TestWorld world;
+    BearTestLevel* level = new BearTestLevel(LEVEL_MINI8);
+    level->p1Spawn = {0.0f, 5.0f};
+    level->p2Spawn = {3.0f, 5.0f};
+    Enter(world, level);
+    BearState& p1 = Manager().bears[0];
+
+    for (int shove = 1; shove <= 2; ++shove) {
+        world.keys.Press(KeyOf('D'));
+        world.Step();
+        Touch(Bear(0), Bear(1));
+        EXPECT_EQ(p1.pushCount, shove);
+        EXPECT_TRUE(p1.pushActive);
+        EXPECT_TRUE(p1.blocked);  // leaning on the other bear: D does not move it
+        world.keys.Release(KeyOf('D'));
+        world.Step();
+    }
+    EXPECT_TRUE(EmitterOn(Bear(0), "spark_explode_right"));
+
+    // The shoved bear is carried off to the right and cannot walk back left.
+    world.keys.Press(VK_LEFT);
+    const float before = Place(1).position.x;
+    world.StepSeconds(1.0f);
+    EXPECT_GT(Place(1).position.x, before + 4.0f);
+    EXPECT_NEAR(Place(0).position.x, 0.0f, 1e-4f);
+
+    // The shove times out after ten seconds' worth of the shover's contacts.
+    p1.pushTimer = 9.99f;
+    world.Step(2);
+    EXPECT_FALSE(p1.pushActive);
+    EXPECT_EQ(p1.pushCount, 0);
+    EXPECT_FALSE(EmitterOn(Bear(0), "spark_explode_right"));
+    const float released = Place(1).position.x;
+    world.StepSeconds(0.5f);
+    EXPECT_LT(Place(1).position.x, released - 2.0f);
 }
