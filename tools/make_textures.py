@@ -1582,12 +1582,12 @@ def tex_snow_field():
     w, h = 1024, 576
     rng = art.rng_for("snowField")
     c = Canvas(w, h, bg=(232, 241, 250, 255), ss=2)
-    for _ in range(26):
-        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(60, 170),
-                  rng.uniform(22, 60), fill=(214, 229, 244, 150))
-    for _ in range(22):
-        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(40, 120),
-                  rng.uniform(14, 40), fill=(250, 253, 255, 170))
+    for _ in range(18):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(80, 190),
+                  rng.uniform(18, 44), fill=(216, 230, 245, 100))
+    for _ in range(16):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(50, 130),
+                  rng.uniform(12, 30), fill=(250, 253, 255, 120))
     for _ in range(140):
         c.circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.8, 2.0),
                  fill=(176, 198, 224, 150))
