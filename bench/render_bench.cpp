@@ -71,6 +71,8 @@ constexpr RenderScene kScenes[] = {
     {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
     {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
     {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
+    {"MazeTutorial", LEVEL_MAZE, nullptr, {}, 2.0f},
+    {"MazePlay", LEVEL_MAZE, nullptr, {KeyOf('R')}, 3.0f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
