@@ -168,8 +168,10 @@ def scene_maze(c, x0, y0, w, h):
     cell = 10 * u
     walls = ["##########", "#........#", "###.##.###", "#........#",
              "#.##..##.#", "#........#", "#........#"]
-    gy0 = y0 + 2.5 * u
-    ch = (h - 5 * u) / len(walls)
+    # Centred, and no taller than a wide box allows, so that the corners
+    # (keys, flags) stay inside the round board pictures too.
+    ch = min((h - 5 * u) / len(walls), 6.2 * u)
+    gy0 = y0 + (h - len(walls) * ch) / 2
     for r, row in enumerate(walls):
         for k, mark in enumerate(row):
             if mark == "#":
@@ -187,7 +189,7 @@ def scene_maze(c, x0, y0, w, h):
               colour=mix(GREEN_DARK, WHITE, 0.2), width=u * 0.9)
     art.key(c, x0 + 84 * u, mid(1), ch * 0.95, RED)
     art.key(c, x0 + 16 * u, mid(1), ch * 0.95, GREEN)
-    base = y0 + h - 2 * u
+    base = gy0 + len(walls) * ch - 0.5 * u
     art.flag(c, x0 + 82 * u, base, ch * 1.5, RED)
     art.flag(c, x0 + 13 * u, base, ch * 1.5, GREEN)
     mini_bear(c, x0 + 23 * u, mid(5) + 0.3 * ch, ch * 1.3, "redPlayer",

@@ -11,6 +11,7 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
@@ -75,6 +76,7 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_SELECTION, new LevelSelection());
     AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
     AddLevel(LEVEL_MINI1, new MiniLevel1());
