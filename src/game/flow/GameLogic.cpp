@@ -20,6 +20,7 @@
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel8.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -78,6 +79,7 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_MINI1, new MiniLevel1());
     AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
+    AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
