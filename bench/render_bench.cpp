@@ -69,6 +69,9 @@ constexpr RenderScene kScenes[] = {
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
     {"CrownTutorial", LEVEL_MINI2, nullptr, {}, 2.0f},
     {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
+    // The last ten seconds: three lanes of columns falling and the end message pulsing.
+    {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
+    {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
