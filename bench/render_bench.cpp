@@ -67,10 +67,18 @@ struct RenderScene {
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
+    // Snow Race and Snow Dodge: the tutorial panel over the field, then play
+    // after R skipped the tutorial, with volleys in flight.
+    {"SnowRaceTutorial", LEVEL_MINI1, nullptr, {}, 3.0f},
+    {"SnowRacePlay", LEVEL_MINI1, nullptr, {KeyOf('R')}, 4.0f},
+    {"SnowDodgeTutorial", LEVEL_MINI3, nullptr, {}, 3.0f},
+    {"SnowDodgePlay", LEVEL_MINI3, nullptr, {KeyOf('R')}, 3.6f},
     {"CrownTutorial", LEVEL_MINI2, nullptr, {}, 2.0f},
     {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
-    // The last ten seconds: three lanes of columns falling and the end message pulsing.
+    {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
+    {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
     {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
+    // The last ten seconds: three lanes of columns falling and the end message pulsing.
     {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
 };
 

@@ -140,7 +140,14 @@ def corners(lattice, path):
         if (b[0] - a[0], b[1] - a[1]) != (c[0] - b[0], c[1] - b[1]):
             pts.append(b)
     pts.append(path[-1])
-    return [lattice.point(p) for p in pts]
+    pts = [lattice.point(p) for p in pts]
+    # Jogs shorter than a frame or two of walking are lattice noise.
+    tidy = [pts[0]]
+    for p in pts[1:-1]:
+        if abs(p[0] - tidy[-1][0]) + abs(p[1] - tidy[-1][1]) >= 0.3:
+            tidy.append(p)
+    tidy.append(pts[-1])
+    return tidy
 
 
 def ascii_map(boxes):
@@ -180,8 +187,8 @@ def main(argv):
         print("%s: spawn -> key -> exit, %.1f units" % (name, length))
         for leg, p in (("key", to_key), ("exit", to_exit)):
             pts = corners(lattice, p)
-            print("  to %-4s %s" % (leg, " ".join("(%g, %g)" % (round(x, 2), round(y, 2))
-                                                for x, y in pts)))
+            print("  to %-4s %s" % (leg, " ".join(
+                "(%g, %g)" % (round(x, 1), round(y, 1)) for x, y in pts)))
     return 0 if ok else 1
 
 

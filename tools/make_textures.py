@@ -9,7 +9,7 @@ import math
 import os
 import sys
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -628,18 +628,6 @@ def tex_yellow():
     return c.finish()
 
 
-@texture("frame_set")
-def tex_highlight_frame():
-    c = Canvas(256, 256)
-    c.rect(8, 8, 248, 248, fill=None, outline=INK, width=18, radius=30)
-    c.rect(8, 8, 248, 248, fill=None, outline=GOLD, width=12, radius=30)
-    c.rect(22, 22, 234, 234, fill=None, outline=(255, 245, 200), width=4,
-           radius=22)
-    for x, y in ((14, 14), (242, 14), (14, 242), (242, 242)):
-        art.snowflake(c, x, y, 14, colour=WHITE, width=4)
-    return c.finish()
-
-
 def message_box(w, h, fill=(255, 255, 255, 230)):
     c = Canvas(w, h)
     panel(c, 8, 10, w - 8, h - 10, fill=fill, radius=h * 0.3)
@@ -801,25 +789,167 @@ def icon(scene, colour, w=256):
     return c.finish()
 
 
-@texture("level_0")
-def tex_card_back():
-    w = 256
-    c = Canvas(w, w)
-    c.rect(6, 6, w - 6, w - 6, fill=BLUE, outline=INK, width=6, radius=30)
-    c.rect(20, 20, w - 20, w - 20, fill=None, outline=WHITE, width=4,
-           radius=22)
-    for k in range(4):
-        for j in range(4):
-            art.snowflake(c, 50 + k * 52, 50 + j * 52, 12,
-                          colour=(255, 255, 255, 120), width=3)
-    c.circle(128, 128, 46, fill=WHITE, outline=INK, width=5)
-    title_text(c, 128, 130, "?", 70, colour=GOLD)
+# The board lives in world units: the level file "lvlseltest" places every
+# board piece at the shuffle window (-9, 0), and the pictures below are drawn
+# on that grid so the pieces line up exactly.
+BOARD_CENTRE = (-9.0, 0.0)
+# The six minigames' places on the board, in pool order (ids 12..17).
+BOARD_SLOTS = [(-11.32, -0.05), (-10.25, -3.35), (-6.184, -2.85),
+               (-5.93, -0.21), (-6.59, 3.35), (-10.28, 3.34)]
+BOARD_HALF = 6.0       # board, icon overlays and rim: scale (6, 6)
+CARD_HALF = (7.0, 3.5)  # the shuffle cards: scale (7, 3.5), a 2:1 card that
+                        # also carries the winner banner on the podium
+BACKDROP_HALF = (23.0, 13.0)
+STATION_R = 1.2        # a minigame's disc on the board
+LIT_R = 1.5            # the same disc lifted while the shuffle shows it
+HUB_R = 1.0            # the card back in the middle of the board
+
+
+def board_canvas(px=512):
+    """A canvas covering the board square, with a world -> pixel mapping."""
+    c = Canvas(px, px)
+    u = px / (2 * BOARD_HALF)
+
+    def P(x, y):
+        return ((x - BOARD_CENTRE[0] + BOARD_HALF) * u,
+                (y - BOARD_CENTRE[1] + BOARD_HALF) * u)
+    return c, u, P
+
+
+def station_disc(index, r_px, ring=INK):
+    """Minigame `index` of the pool as a round picture of radius r_px."""
+    scene = scenes.POOL[index][3]
+    colour = POOL_COLOURS[index]
+    d = int(math.ceil(r_px * 2))
+    pic = Canvas(d, d)
+    pic.rect(0, 0, d, d, fill=mix(colour, WHITE, 0.55))
+    # The scenes draw a framed field; a slightly larger box pushes the frame
+    # outside the disc so only the picture shows.
+    scenes.SCENES[scene](pic, -d * 0.06, -d * 0.06, d * 1.12, d * 1.12)
+    img = pic.finish()
+    mask = Canvas(d, d)
+    mask.circle(d / 2, d / 2, d / 2 - 1, fill=WHITE)
+    img.putalpha(mask.finish().getchannel("A"))
+    framed = Canvas(d + 8, d + 8)
+    framed.paste(img, 4, 4)
+    framed.circle((d + 8) / 2, (d + 8) / 2, d / 2, fill=None, outline=ring,
+                  width=max(3, d * 0.05))
+    return framed.finish()
+
+
+def paste_centred(c, img, x, y):
+    c.paste(img, x - img.width / 2, y - img.height / 2)
+
+
+@texture("selectionBoard")
+def tex_selection_board():
+    c, u, P = board_canvas()
+    cx, cy = P(*BOARD_CENTRE)
+    c.circle(cx, cy + 0.22 * u, 5.7 * u, fill=(43, 52, 84, 60))
+    c.circle(cx, cy, 5.7 * u, fill=SNOW, outline=INK, width=0.12 * u)
+    c.circle(cx, cy, 5.15 * u, fill=(236, 246, 253), outline=ICE_DEEP,
+             width=0.06 * u)
+    for k in range(24):
+        a = math.radians(k * 15)
+        art.snowflake(c, cx + 5.42 * u * math.cos(a), cy + 5.42 * u *
+                      math.sin(a), 0.13 * u, colour=ICE_DEEP, width=0.04 * u)
+    # The path the shuffle light runs along, in pool order and back round.
+    pts = [P(*s) for s in BOARD_SLOTS]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        n = max(2, int(math.hypot(x1 - x0, y1 - y0) / (0.42 * u)))
+        for i in range(1, n):
+            t = i / n
+            c.circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0.09 * u,
+                     fill=ICE_DEEP)
+    for i, slot in enumerate(BOARD_SLOTS):
+        x, y = P(*slot)
+        c.circle(x, y + 0.12 * u, (STATION_R + 0.08) * u,
+                 fill=(43, 52, 84, 70))
+        paste_centred(c, station_disc(i, STATION_R * u), x, y)
     return c.finish()
 
 
-for i, (lid, title, tut, scene) in enumerate(scenes.POOL):
-    TEXTURES["level_%d" % (i + 1)] = (1, 1, (lambda s, k: lambda: icon(s, k))(
-        scene, POOL_COLOURS[i]))
+def lit_station(index):
+    """Icon overlay for the moving card: minigame `index` lifted and glowing
+    at its place on the board, everything else clear."""
+    c, u, P = board_canvas()
+    x, y = P(*BOARD_SLOTS[index])
+    glow = Canvas(c.w, c.h)
+    glow.circle(x, y, (LIT_R + 0.45) * u, fill=(255, 214, 90, 150))
+    layer = glow.finish().filter(ImageFilter.GaussianBlur(0.22 * u))
+    c.paste(layer, 0, 0)
+    c.circle(x, y + 0.14 * u, (LIT_R + 0.14) * u, fill=(43, 52, 84, 90))
+    c.circle(x, y, (LIT_R + 0.16) * u, fill=GOLD, outline=INK,
+             width=0.07 * u)
+    paste_centred(c, station_disc(index, LIT_R * u), x, y)
+    return c.finish()
+
+
+for i in range(len(scenes.POOL)):
+    TEXTURES["level_%d" % (i + 1)] = (1, 1, (lambda k: lambda: lit_station(
+        k))(i))
+
+
+@texture("level_0")
+def tex_card_back():
+    # Drawn on the card's 2:1 grid: a round token in the board's middle.
+    w, h = 512, 256
+    u = w / (2 * CARD_HALF[0])
+    c = Canvas(w, h)
+    cx, cy, r = w / 2, h / 2, HUB_R * u
+    c.circle(cx, cy + 0.08 * u, r, fill=(43, 52, 84, 80))
+    c.circle(cx, cy, r, fill=BLUE, outline=INK, width=0.08 * u)
+    c.circle(cx, cy, r * 0.78, fill=None, outline=WHITE, width=0.04 * u)
+    art.snowflake(c, cx, cy, r * 0.55, colour=WHITE, width=0.07 * u)
+    c.circle(cx, cy, r * 0.16, fill=GOLD, outline=INK, width=0.03 * u)
+    return c.finish()
+
+
+@texture("frame_set")
+def tex_highlight_frame():
+    # The board's rim of lights, on the board grid; it blinks on landing.
+    c, u, P = board_canvas()
+    cx, cy = P(*BOARD_CENTRE)
+    c.circle(cx, cy, 5.72 * u, fill=None, outline=INK, width=0.36 * u)
+    c.circle(cx, cy, 5.72 * u, fill=None, outline=GOLD, width=0.22 * u)
+    for k in range(20):
+        a = math.radians(k * 18 + 9)
+        x, y = cx + 5.72 * u * math.cos(a), cy + 5.72 * u * math.sin(a)
+        c.circle(x, y, 0.2 * u, fill=(255, 250, 215) if k % 2 else WHITE,
+                 outline=INK, width=0.05 * u)
+    return c.finish()
+
+
+@texture("levelselection")
+def tex_board():
+    w, h = 1024, 576
+    c = backdrop(w, h, "levelselection", trees=5)
+    u = w / (2 * BACKDROP_HALF[0])
+
+    def P(x, y):
+        return (x + BACKDROP_HALF[0]) * u, (y + BACKDROP_HALF[1]) * u
+    cx, cy = P(*BOARD_CENTRE)
+    for k in range(12):
+        a = math.radians(k * 30 + 15)
+        art.snowflake(c, cx + 6.6 * u * math.cos(a), cy + 6.6 * u *
+                      math.sin(a), 0.28 * u, colour=WHITE, width=0.07 * u)
+    # The panel that names the minigame coming up.
+    x0, y0 = P(2.6, -9.2)
+    x1, y1 = P(19.6, 9.2)
+    panel(c, x0, y0, x1, y1)
+    tx, ty = P(11.1, -7.1)
+    title_text(c, tx, ty, "Next up...", 1.9 * u, colour=GOLD)
+    return c.finish()
+
+
+@texture("playedMark")
+def tex_played_mark():
+    # Laid over a played minigame on the board: it stays readable underneath.
+    c = Canvas(128, 128)
+    c.circle(64, 64, 54, fill=(255, 255, 255, 150), outline=INK, width=5)
+    c.circle(94, 94, 24, fill=GREEN, outline=INK, width=4)
+    c.line([(82, 95), (91, 104), (106, 85)], fill=WHITE, width=7)
+    return c.finish()
 
 
 def mini_card(scene, colour, title):
@@ -854,33 +984,6 @@ def tex_level_name():
         title_text(c, 128, 32, p[1], 34, max_w=224)
         cells.append(c.finish())
     return sheet(cells, 6, 256, 64)
-
-
-@texture("levelselection")
-def tex_board():
-    w, h = 1024, 576
-    c = backdrop(w, h, "levelselection", trees=5)
-    # The shuffle window sits at world (-9, 0): about the left 45 % of the
-    # view, centred a fifth of the way across.
-    cx, cy, r = w * 0.29, h * 0.5, h * 0.36
-    c.circle(cx, cy, r * 1.16, fill=(255, 255, 255, 200), outline=INK,
-             width=6)
-    c.circle(cx, cy, r * 1.02, fill=None, outline=GOLD, width=8)
-    for k in range(12):
-        a = math.radians(k * 30 + 15)
-        art.snowflake(c, cx + r * 1.09 * math.cos(a), cy + r * 1.09 *
-                      math.sin(a), 7, colour=ICE_DEEP, width=2)
-    panel(c, w * 0.56, h * 0.12, w * 0.96, h * 0.88)
-    title_text(c, w * 0.76, h * 0.22, "Next up...", 46, colour=GOLD)
-    return c.finish()
-
-
-@texture("playedMark")
-def tex_played_mark():
-    c = Canvas(128, 128)
-    c.circle(64, 64, 56, fill=(255, 255, 255, 220), outline=INK, width=5)
-    c.line([(36, 66), (56, 86), (94, 42)], fill=GREEN_DARK, width=14)
-    return c.finish()
 
 
 @texture("stand")
@@ -1479,12 +1582,12 @@ def tex_snow_field():
     w, h = 1024, 576
     rng = art.rng_for("snowField")
     c = Canvas(w, h, bg=(232, 241, 250, 255), ss=2)
-    for _ in range(26):
-        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(60, 170),
-                  rng.uniform(22, 60), fill=(214, 229, 244, 150))
-    for _ in range(22):
-        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(40, 120),
-                  rng.uniform(14, 40), fill=(250, 253, 255, 170))
+    for _ in range(18):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(80, 190),
+                  rng.uniform(18, 44), fill=(216, 230, 245, 100))
+    for _ in range(16):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(50, 130),
+                  rng.uniform(12, 30), fill=(250, 253, 255, 120))
     for _ in range(140):
         c.circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.8, 2.0),
                  fill=(176, 198, 224, 150))

@@ -20,10 +20,13 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
+#include "data/TestFiles.h"
+#include "objects/GameObjectFactory.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
 using testing_support::TestWorld;
+using TovaskEngine::testing_files::ScratchFolder;
 
 namespace {
 
@@ -381,6 +384,20 @@ TEST(CharacterSelection, PauseMenuAnswersEnterOnEveryVisit) {
     EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_PAUSE)->alphaGoal, 0.0f);
 }
 
+// The how-to-play pages explain the minigames; here there is no minigame to
+// explain, so the overview page shows.
+TEST(CharacterSelection, HowToPlayFromThePauseMenuShowsTheOverview) {
+    TestWorld world;
+    LevelChooseCharacter* level = EnterSelection(world);
+    world.Tap(VK_ESCAPE);
+    world.Tap(VK_DOWN);
+    world.Tap(VK_DOWN);
+    ASSERT_EQ(level->menu->CurrentScreen()->buttons[level->menu->CurrentScreen()->selected]->name, "HowToPlayButton");
+    world.Tap(VK_RETURN);
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_HOW_TO_PLAY);
+    EXPECT_EQ(SpriteOf(level->menu->Screen(SCREEN_HOW_TO_PLAY)->object)->frame, 6);
+}
+
 TEST(CharacterSelection, RecordIsWrittenOnlyWhileBothAreReady) {
     TestWorld world;
     world.logic->ChangeLevel(LEVEL_MAIN_MENU);
@@ -406,6 +423,46 @@ TEST(CharacterSelection, RecordIsWrittenOnlyWhileBothAreReady) {
     world.Step(10);
     EXPECT_EQ(level->p1Choice, 3);
     EXPECT_EQ(record(), "2purpleBear/1greenBear");
+}
+
+// The selection level reading its scene from a scratch file instead of Assets/.
+class SelectionFromFile : public LevelChooseCharacter {
+public:
+    explicit SelectionFromFile(std::string prefix_) : prefix(std::move(prefix_)) {}
+    void LoadFile(const std::string&) override {
+        objects = GameObjectFactory::Instance()->LoadLevel("scene", prefix);
+    }
+    std::string prefix;
+};
+
+// A scene whose marker comes first and that has no player 2 still runs: it
+// says what is wrong, and every key and the countdown go on without it.
+TEST(CharacterSelection, FaultySceneIsReportedAndTheLevelStillRuns) {
+    ScratchFolder scratch;
+    scratch.Write("scene.xml",
+                  "<scene><GAMEOBJECTS>"
+                  "<BACKGROUND NAME=\"backdrop\" ALIVE=\"1\"><SPRITE TEXTURE=\"background\" NAME=\"b\"/>"
+                  "<TRANSFORM><SCALE X=\"20\" Y=\"12\"/><POSITION X=\"0\" Y=\"0\"/></TRANSFORM></BACKGROUND>"
+                  "<BACKGROUND NAME=\"selected\" ALIVE=\"1\"><SPRITE TEXTURE=\"readyMark\" NAME=\"s\"/>"
+                  "<TRANSFORM><SCALE X=\"4\" Y=\"4\"/><POSITION X=\"0\" Y=\"0\"/></TRANSFORM></BACKGROUND>"
+                  "<PLAYER1 NAME=\"P1\" ALIVE=\"1\"><SPRITE TEXTURE=\"pinkBear\" NAME=\"player1\"/>"
+                  "<TRANSFORM><SCALE X=\"3\" Y=\"3\"/><POSITION X=\"-9\" Y=\"3\"/></TRANSFORM></PLAYER1>"
+                  "</GAMEOBJECTS></scene>");
+    TestWorld world;
+    world.logic->AddLevel(LEVEL_SELECTION, new ArrivalLevel());
+    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, new SelectionFromFile(scratch.Prefix()));
+    testing::internal::CaptureStdout();
+    LevelChooseCharacter* level = EnterSelection(world);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("LvlCharSelect: \"selected\" comes before \"P1\" or \"P2\""), std::string::npos) << out;
+    EXPECT_NE(out.find("LvlCharSelect: no object named \"P2\""), std::string::npos) << out;
+
+    for (int key : {kD, int{VK_LEFT}, int{VK_RIGHT}, int{VK_SPACE}, int{VK_CONTROL}}) world.Tap(key);
+    EXPECT_EQ(Texture(level->p1Object), "purpleBear");
+    EXPECT_TRUE(level->IsP1Ready());
+    EXPECT_TRUE(level->IsP2Ready());
+    world.StepSeconds(3.1f);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
 }
 
 }  // namespace

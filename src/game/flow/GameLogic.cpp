@@ -11,6 +11,7 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
@@ -21,6 +22,7 @@
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
 #include "game/minigames/MiniLevel8.h"
+#include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -74,11 +76,13 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_SELECTION, new LevelSelection());
     AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
     AddLevel(LEVEL_MINI1, new MiniLevel1());
     AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
+    AddLevel(LEVEL_BALL, new MiniLevel_Ball());
     AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
@@ -132,7 +136,9 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 20.0f, 20.0f, 1.8f, 0.0f);
+    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
+    // there): a narrower one leaves the level showing at both edges.
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
 }
 
 void GameLogic::CreateCursor() {

@@ -4,7 +4,9 @@
 
 #include "game/gameplay/AI.h"
 #include "game/gameplay/BallAI.h"
+#include "game/gameplay/BulletAI.h"
 #include "game/gameplay/ButtonAI.h"
+#include "game/gameplay/EnemyAI.h"
 #include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
@@ -25,6 +27,9 @@ AI* Make() {
 const std::vector<BehaviourRow>& Rows() {
     static const std::vector<BehaviourRow> rows = {
         {"playerAI", &Make<playerAI>},
+        {"bulletAI", &Make<bulletAI>},
+        {"enemyAI", &Make<enemyAI>},
+        {"enemyRangedAI", &Make<enemyRangedAI>},
         {"ballAI", &Make<ballAI>},
         {"wallAI", &Make<wallAI>},
         {"ButtonAI", &Make<ButtonAI>},

@@ -8,6 +8,7 @@
 
 #include "engine/Message.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -106,8 +107,6 @@ public:
     }
 };
 
-inline Transform* TransformOf(GameObject* o) { return o->Get<Transform>(CT_TRANSFORM); }
 inline Body* BodyOf(GameObject* o) { return o->Get<Body>(CT_BODY); }
-inline Sprite* SpriteOf(GameObject* o) { return o->Get<Sprite>(CT_SPRITE); }
 
 }  // namespace gameplay_test

@@ -11,6 +11,7 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/minigames/MinigameLevel.h"
 #include "graphics/Sprite.h"
+#include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 #include "support/TestWorld.h"
 
@@ -174,6 +175,8 @@ TEST(MinigamePattern, SpawnsStandStillWhilePaused) {
     world.Tap(VK_ESCAPE);
     world.StepSeconds(2.0f);
     EXPECT_EQ(level->spawnUpdates, before);
+    // These minigames keep the cursor out of sight, menu or not.
+    EXPECT_FLOAT_EQ(TransformOf(world.logic->cursor)->position.x, 100.0f);
     world.Tap(VK_ESCAPE);  // two frames of play, the first one included
     world.Step(10);
     EXPECT_EQ(level->spawnUpdates, before + 12);

@@ -164,6 +164,45 @@ TEST(SnowDodge, SignsGlowRedOnlyInTheLastSecondBeforeEachVolley) {
     }
 }
 
+// Holds `key` until `arrived` says so (or a time limit runs out).
+template <class Done>
+bool HoldUntil(TestWorld& world, int key, Done arrived, float maxSeconds = 12.0f) {
+    world.keys.Press(key);
+    int frames = 0;
+    while (!arrived() && frames++ < static_cast<int>(maxSeconds * 60.0f)) world.Step();
+    world.keys.Release(key);
+    return arrived();
+}
+
+TEST(SnowRace, TheRouteRoundTheHedgeAndThroughTheCoverLeadsToTheGoal) {
+    TestWorld world;
+    MiniLevel1* level = Enter<MiniLevel1>(world, LEVEL_MINI1);
+    level->volleyTimerA = level->volleyTimerB = 1000.0f;  // a quiet field
+    SkipIntro(world);
+    Transform* bear = TransformOf(level->Bear(PLAYER1));
+    ASSERT_NE(bear, nullptr);
+    // Right along the top, down past the hedge's end, left through the field.
+    ASSERT_TRUE(HoldUntil(world, KeyOf('D'), [&] { return bear->position.x >= 13.5f; }));
+    ASSERT_TRUE(HoldUntil(world, KeyOf('S'), [&] { return bear->position.y >= 1.1f; }));
+    ASSERT_TRUE(HoldUntil(world, KeyOf('A'), [&] { return bear->position.x <= -3.5f; }));
+    ASSERT_TRUE(HoldUntil(world, KeyOf('S'), [&] { return bear->position.y >= 3.0f; }));
+    EXPECT_TRUE(HoldUntil(world, KeyOf('A'), [&] { return level->roundWinner != kNoWinner; }));
+    EXPECT_EQ(level->roundWinner, PLAYER1);
+}
+
+TEST(SnowDodge, BothBearsCanCrossAndPlayerOneWinsATie) {
+    TestWorld world;
+    MiniLevel3* level = Enter<MiniLevel3>(world, LEVEL_MINI3);
+    level->volleyTimer = 1000.0f;
+    SkipIntro(world);
+    world.keys.Press(KeyOf('D'));
+    world.keys.Press(VK_LEFT);
+    for (int frame = 0; frame < 12 * 60 && level->roundWinner == kNoWinner; ++frame) world.Step();
+    EXPECT_EQ(level->roundWinner, PLAYER1);
+    EXPECT_GE(TransformOf(level->Bear(PLAYER1))->position.x, 17.5f);
+    EXPECT_LE(TransformOf(level->Bear(PLAYER2))->position.x, -17.5f);
+}
+
 TEST(SnowballMinigames, GoalAreasIncludeTheirEdgesAndPlayerOneIsAskedFirst) {
     struct Case {
         int level;
