@@ -715,7 +715,7 @@ def tex_end_message():
     c = Canvas(256, 256)
     c.circle(128, 128, 118, fill=(255, 255, 255, 220), outline=INK, width=6)
     c.circle(128, 128, 104, fill=None, outline=RED, width=5)
-    title_text(c, 128, 100, "Time's", 56, colour=RED)
+    title_text(c, 128, 102, "Hurry", 50, colour=RED)
     title_text(c, 128, 160, "up!", 64, colour=RED)
     return c.finish()
 

@@ -22,6 +22,7 @@
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel8.h"
 #include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -84,6 +85,7 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_MINI3, new MiniLevel3());
     AddLevel(LEVEL_BALL, new MiniLevel_Ball());
     AddLevel(LEVEL_MAZE, new MazeLevel());
+    AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
