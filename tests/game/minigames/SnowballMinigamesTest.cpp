@@ -188,6 +188,13 @@ TEST(SnowRace, TheRouteRoundTheHedgeAndThroughTheCoverLeadsToTheGoal) {
     ASSERT_TRUE(HoldUntil(world, KeyOf('S'), [&] { return bear->position.y >= 3.0f; }));
     EXPECT_TRUE(HoldUntil(world, KeyOf('A'), [&] { return level->roundWinner != kNoWinner; }));
     EXPECT_EQ(level->roundWinner, PLAYER1);
+
+    // The zoom, the round-end display, then back to the board with the round counted.
+    world.StepSeconds(2.6f);
+    EXPECT_TRUE(world.logic->roundEnd.active);
+    world.StepSeconds(5.2f);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
+    EXPECT_EQ(world.logic->score.p1Wins, 1);
 }
 
 TEST(SnowDodge, BothBearsCanCrossAndPlayerOneWinsATie) {
