@@ -77,6 +77,11 @@ constexpr RenderScene kScenes[] = {
     {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
     {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
     {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
+    {"MazeTutorial", LEVEL_MAZE, nullptr, {}, 2.0f},
+    {"MazePlay", LEVEL_MAZE, nullptr, {KeyOf('R')}, 3.0f},
+    {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
+    // The last ten seconds: three lanes of columns falling and the end message pulsing.
+    {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
