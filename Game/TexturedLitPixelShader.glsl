@@ -25,6 +25,8 @@ void main() {
     colour.a *= transparency;
     // Fully transparent texels must not write depth either: a hidden sprite
     // would otherwise cut a hole into whatever is drawn later at its depth.
+    // The graphics system skips sprites whose tint alpha times transparency
+    // is below this threshold (IsHidden), so keep the two the same.
     if (colour.a < 1.0 / 255.0) discard;
     outColour = colour;
 }

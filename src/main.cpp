@@ -9,6 +9,7 @@
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/SystemHooks.h"
+#include "game/gameplay/WeaponSystem.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
@@ -57,6 +58,9 @@ int main(int, char**) {
     // the systems are initialised.
     auto* logic = new GameLogic();
 
+    // The weapon system; level files read after this may hold weapons.
+    auto* weapons = new WeaponSystem();
+
     // Sound comes after the weapon system; it opens the audio device, or
     // silent output when there is none.
     auto* sound = new Sound(platform::CreateMixerAudio());
@@ -85,6 +89,9 @@ int main(int, char**) {
     core->AddSystem(sound);
     // Sixth: runs the level, the transition overlay and every behaviour.
     core->AddSystem(logic);
+    // Seventh, after the behaviours: bears fire from where this frame's
+    // movement left them.
+    core->AddSystem(weapons);
     // Eighth and last: tweens and blinks write what this frame's levels and
     // behaviours asked for, ready for the next draw.
     core->AddSystem(tweens);

@@ -9,7 +9,7 @@ import math
 import os
 import sys
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -17,8 +17,8 @@ import art  # noqa: E402
 import scenes  # noqa: E402
 from art import (Canvas, INK, SNOW, SNOW_SHADE, ICE, ICE_DEEP, RED, RED_DARK,
                  GREEN, GREEN_DARK, GOLD, GOLD_DARK, WOOD, WOOD_DARK, PINE,
-                 WHITE, BLUE, STONE, PINK, PURPLE, YELLOW, ORANGE, TEAL,
-                 mix)  # noqa: E402
+                 PINE_DARK, WHITE, BLUE, STONE, PINK, PURPLE, YELLOW, ORANGE,
+                 TEAL, mix)  # noqa: E402
 from scenes import panel, title_text, backdrop  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -198,8 +198,12 @@ def tex_coin():
 
 
 def tex_key(colour):
-    c = Canvas(72, 128)
-    art.key(c, 36, 64, 118, colour)
+    # The same picture is a key lying in the maze, drawn tall and narrow
+    # (0.55 x 0.95), and a found-key icon drawn square at the very bottom of
+    # the screen: this width distorts neither much, and the empty band at
+    # the bottom keeps the icon's teeth above the screen edge.
+    c = Canvas(96, 128)
+    art.key(c, 48, 58, 104, colour)
     return c.finish()
 
 
@@ -628,18 +632,6 @@ def tex_yellow():
     return c.finish()
 
 
-@texture("frame_set")
-def tex_highlight_frame():
-    c = Canvas(256, 256)
-    c.rect(8, 8, 248, 248, fill=None, outline=INK, width=18, radius=30)
-    c.rect(8, 8, 248, 248, fill=None, outline=GOLD, width=12, radius=30)
-    c.rect(22, 22, 234, 234, fill=None, outline=(255, 245, 200), width=4,
-           radius=22)
-    for x, y in ((14, 14), (242, 14), (14, 242), (242, 242)):
-        art.snowflake(c, x, y, 14, colour=WHITE, width=4)
-    return c.finish()
-
-
 def message_box(w, h, fill=(255, 255, 255, 230)):
     c = Canvas(w, h)
     panel(c, 8, 10, w - 8, h - 10, fill=fill, radius=h * 0.3)
@@ -723,7 +715,7 @@ def tex_end_message():
     c = Canvas(256, 256)
     c.circle(128, 128, 118, fill=(255, 255, 255, 220), outline=INK, width=6)
     c.circle(128, 128, 104, fill=None, outline=RED, width=5)
-    title_text(c, 128, 100, "Time's", 56, colour=RED)
+    title_text(c, 128, 102, "Hurry", 50, colour=RED)
     title_text(c, 128, 160, "up!", 64, colour=RED)
     return c.finish()
 
@@ -801,25 +793,167 @@ def icon(scene, colour, w=256):
     return c.finish()
 
 
-@texture("level_0")
-def tex_card_back():
-    w = 256
-    c = Canvas(w, w)
-    c.rect(6, 6, w - 6, w - 6, fill=BLUE, outline=INK, width=6, radius=30)
-    c.rect(20, 20, w - 20, w - 20, fill=None, outline=WHITE, width=4,
-           radius=22)
-    for k in range(4):
-        for j in range(4):
-            art.snowflake(c, 50 + k * 52, 50 + j * 52, 12,
-                          colour=(255, 255, 255, 120), width=3)
-    c.circle(128, 128, 46, fill=WHITE, outline=INK, width=5)
-    title_text(c, 128, 130, "?", 70, colour=GOLD)
+# The board lives in world units: the level file "lvlseltest" places every
+# board piece at the shuffle window (-9, 0), and the pictures below are drawn
+# on that grid so the pieces line up exactly.
+BOARD_CENTRE = (-9.0, 0.0)
+# The six minigames' places on the board, in pool order (ids 12..17).
+BOARD_SLOTS = [(-11.32, -0.05), (-10.25, -3.35), (-6.184, -2.85),
+               (-5.93, -0.21), (-6.59, 3.35), (-10.28, 3.34)]
+BOARD_HALF = 6.0       # board, icon overlays and rim: scale (6, 6)
+CARD_HALF = (7.0, 3.5)  # the shuffle cards: scale (7, 3.5), a 2:1 card that
+                        # also carries the winner banner on the podium
+BACKDROP_HALF = (23.0, 13.0)
+STATION_R = 1.2        # a minigame's disc on the board
+LIT_R = 1.5            # the same disc lifted while the shuffle shows it
+HUB_R = 1.0            # the card back in the middle of the board
+
+
+def board_canvas(px=512):
+    """A canvas covering the board square, with a world -> pixel mapping."""
+    c = Canvas(px, px)
+    u = px / (2 * BOARD_HALF)
+
+    def P(x, y):
+        return ((x - BOARD_CENTRE[0] + BOARD_HALF) * u,
+                (y - BOARD_CENTRE[1] + BOARD_HALF) * u)
+    return c, u, P
+
+
+def station_disc(index, r_px, ring=INK):
+    """Minigame `index` of the pool as a round picture of radius r_px."""
+    scene = scenes.POOL[index][3]
+    colour = POOL_COLOURS[index]
+    d = int(math.ceil(r_px * 2))
+    pic = Canvas(d, d)
+    pic.rect(0, 0, d, d, fill=mix(colour, WHITE, 0.55))
+    # The scenes draw a framed field; a slightly larger box pushes the frame
+    # outside the disc so only the picture shows.
+    scenes.SCENES[scene](pic, -d * 0.06, -d * 0.06, d * 1.12, d * 1.12)
+    img = pic.finish()
+    mask = Canvas(d, d)
+    mask.circle(d / 2, d / 2, d / 2 - 1, fill=WHITE)
+    img.putalpha(mask.finish().getchannel("A"))
+    framed = Canvas(d + 8, d + 8)
+    framed.paste(img, 4, 4)
+    framed.circle((d + 8) / 2, (d + 8) / 2, d / 2, fill=None, outline=ring,
+                  width=max(3, d * 0.05))
+    return framed.finish()
+
+
+def paste_centred(c, img, x, y):
+    c.paste(img, x - img.width / 2, y - img.height / 2)
+
+
+@texture("selectionBoard")
+def tex_selection_board():
+    c, u, P = board_canvas()
+    cx, cy = P(*BOARD_CENTRE)
+    c.circle(cx, cy + 0.22 * u, 5.7 * u, fill=(43, 52, 84, 60))
+    c.circle(cx, cy, 5.7 * u, fill=SNOW, outline=INK, width=0.12 * u)
+    c.circle(cx, cy, 5.15 * u, fill=(236, 246, 253), outline=ICE_DEEP,
+             width=0.06 * u)
+    for k in range(24):
+        a = math.radians(k * 15)
+        art.snowflake(c, cx + 5.42 * u * math.cos(a), cy + 5.42 * u *
+                      math.sin(a), 0.13 * u, colour=ICE_DEEP, width=0.04 * u)
+    # The path the shuffle light runs along, in pool order and back round.
+    pts = [P(*s) for s in BOARD_SLOTS]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        n = max(2, int(math.hypot(x1 - x0, y1 - y0) / (0.42 * u)))
+        for i in range(1, n):
+            t = i / n
+            c.circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 0.09 * u,
+                     fill=ICE_DEEP)
+    for i, slot in enumerate(BOARD_SLOTS):
+        x, y = P(*slot)
+        c.circle(x, y + 0.12 * u, (STATION_R + 0.08) * u,
+                 fill=(43, 52, 84, 70))
+        paste_centred(c, station_disc(i, STATION_R * u), x, y)
     return c.finish()
 
 
-for i, (lid, title, tut, scene) in enumerate(scenes.POOL):
-    TEXTURES["level_%d" % (i + 1)] = (1, 1, (lambda s, k: lambda: icon(s, k))(
-        scene, POOL_COLOURS[i]))
+def lit_station(index):
+    """Icon overlay for the moving card: minigame `index` lifted and glowing
+    at its place on the board, everything else clear."""
+    c, u, P = board_canvas()
+    x, y = P(*BOARD_SLOTS[index])
+    glow = Canvas(c.w, c.h)
+    glow.circle(x, y, (LIT_R + 0.45) * u, fill=(255, 214, 90, 150))
+    layer = glow.finish().filter(ImageFilter.GaussianBlur(0.22 * u))
+    c.paste(layer, 0, 0)
+    c.circle(x, y + 0.14 * u, (LIT_R + 0.14) * u, fill=(43, 52, 84, 90))
+    c.circle(x, y, (LIT_R + 0.16) * u, fill=GOLD, outline=INK,
+             width=0.07 * u)
+    paste_centred(c, station_disc(index, LIT_R * u), x, y)
+    return c.finish()
+
+
+for i in range(len(scenes.POOL)):
+    TEXTURES["level_%d" % (i + 1)] = (1, 1, (lambda k: lambda: lit_station(
+        k))(i))
+
+
+@texture("level_0")
+def tex_card_back():
+    # Drawn on the card's 2:1 grid: a round token in the board's middle.
+    w, h = 512, 256
+    u = w / (2 * CARD_HALF[0])
+    c = Canvas(w, h)
+    cx, cy, r = w / 2, h / 2, HUB_R * u
+    c.circle(cx, cy + 0.08 * u, r, fill=(43, 52, 84, 80))
+    c.circle(cx, cy, r, fill=BLUE, outline=INK, width=0.08 * u)
+    c.circle(cx, cy, r * 0.78, fill=None, outline=WHITE, width=0.04 * u)
+    art.snowflake(c, cx, cy, r * 0.55, colour=WHITE, width=0.07 * u)
+    c.circle(cx, cy, r * 0.16, fill=GOLD, outline=INK, width=0.03 * u)
+    return c.finish()
+
+
+@texture("frame_set")
+def tex_highlight_frame():
+    # The board's rim of lights, on the board grid; it blinks on landing.
+    c, u, P = board_canvas()
+    cx, cy = P(*BOARD_CENTRE)
+    c.circle(cx, cy, 5.72 * u, fill=None, outline=INK, width=0.36 * u)
+    c.circle(cx, cy, 5.72 * u, fill=None, outline=GOLD, width=0.22 * u)
+    for k in range(20):
+        a = math.radians(k * 18 + 9)
+        x, y = cx + 5.72 * u * math.cos(a), cy + 5.72 * u * math.sin(a)
+        c.circle(x, y, 0.2 * u, fill=(255, 250, 215) if k % 2 else WHITE,
+                 outline=INK, width=0.05 * u)
+    return c.finish()
+
+
+@texture("levelselection")
+def tex_board():
+    w, h = 1024, 576
+    c = backdrop(w, h, "levelselection", trees=5)
+    u = w / (2 * BACKDROP_HALF[0])
+
+    def P(x, y):
+        return (x + BACKDROP_HALF[0]) * u, (y + BACKDROP_HALF[1]) * u
+    cx, cy = P(*BOARD_CENTRE)
+    for k in range(12):
+        a = math.radians(k * 30 + 15)
+        art.snowflake(c, cx + 6.6 * u * math.cos(a), cy + 6.6 * u *
+                      math.sin(a), 0.28 * u, colour=WHITE, width=0.07 * u)
+    # The panel that names the minigame coming up.
+    x0, y0 = P(2.6, -9.2)
+    x1, y1 = P(19.6, 9.2)
+    panel(c, x0, y0, x1, y1)
+    tx, ty = P(11.1, -7.1)
+    title_text(c, tx, ty, "Next up...", 1.9 * u, colour=GOLD)
+    return c.finish()
+
+
+@texture("playedMark")
+def tex_played_mark():
+    # Laid over a played minigame on the board: it stays readable underneath.
+    c = Canvas(128, 128)
+    c.circle(64, 64, 54, fill=(255, 255, 255, 150), outline=INK, width=5)
+    c.circle(94, 94, 24, fill=GREEN, outline=INK, width=4)
+    c.line([(82, 95), (91, 104), (106, 85)], fill=WHITE, width=7)
+    return c.finish()
 
 
 def mini_card(scene, colour, title):
@@ -854,33 +988,6 @@ def tex_level_name():
         title_text(c, 128, 32, p[1], 34, max_w=224)
         cells.append(c.finish())
     return sheet(cells, 6, 256, 64)
-
-
-@texture("levelselection")
-def tex_board():
-    w, h = 1024, 576
-    c = backdrop(w, h, "levelselection", trees=5)
-    # The shuffle window sits at world (-9, 0): about the left 45 % of the
-    # view, centred a fifth of the way across.
-    cx, cy, r = w * 0.29, h * 0.5, h * 0.36
-    c.circle(cx, cy, r * 1.16, fill=(255, 255, 255, 200), outline=INK,
-             width=6)
-    c.circle(cx, cy, r * 1.02, fill=None, outline=GOLD, width=8)
-    for k in range(12):
-        a = math.radians(k * 30 + 15)
-        art.snowflake(c, cx + r * 1.09 * math.cos(a), cy + r * 1.09 *
-                      math.sin(a), 7, colour=ICE_DEEP, width=2)
-    panel(c, w * 0.56, h * 0.12, w * 0.96, h * 0.88)
-    title_text(c, w * 0.76, h * 0.22, "Next up...", 46, colour=GOLD)
-    return c.finish()
-
-
-@texture("playedMark")
-def tex_played_mark():
-    c = Canvas(128, 128)
-    c.circle(64, 64, 56, fill=(255, 255, 255, 220), outline=INK, width=5)
-    c.line([(36, 66), (56, 86), (94, 42)], fill=GREEN_DARK, width=14)
-    return c.finish()
 
 
 @texture("stand")
@@ -1084,24 +1191,97 @@ def tex_ball_borders():
     return c.finish()
 
 
+# World layout of "minion2" the coin-rain art is drawn for: one tile is the
+# whole 42.8 x 24 view (scale 21.4 x 12), so a texture pixel column maps to a
+# fixed world x.
+RUSH_W, RUSH_H = 1024, 576
+RUSH_WORLD_W = 42.8
+# Where the coins and snowballs fall: three lanes and the two side tracks.
+RUSH_TRACKS = (-4.9, -2.9, -0.9, 0.9, 3.1)
+
+
+def rush_px(world_x):
+    return (world_x + RUSH_WORLD_W / 2) / RUSH_WORLD_W * RUSH_W
+
+
 @texture("minion_rush_3")
 def tex_scroller():
-    # Tiles top to bottom, so the level can wrap it while it scrolls.
-    w, h = 512, 512
-    c = Canvas(w, h, bg=(238, 246, 253, 255), ss=2)
-    for lx in (0.22, 0.39, 0.5, 0.61, 0.78):
-        c.rect(w * lx - 3, 0, w * lx + 3, h, fill=(214, 230, 246))
+    # A ski run seen from above, scrolled downwards by the level. It must
+    # tile top to bottom; the level's wrap overlaps neighbouring tiles by
+    # about 50 px, so the top and bottom 64 px hold nothing but the
+    # vertical tracks and flat colours (no seam shows where tiles overlap).
+    w, h = RUSH_W, RUSH_H
+    c = Canvas(w, h, bg=(236, 244, 252, 255), ss=2)
+    run0, run1 = rush_px(-6.6), rush_px(4.8)
+    c.rect(run0, -4, run1, h + 4, fill=(246, 250, 255))
+    for x in (run0, run1):
+        c.rect(x - 5, -4, x + 5, h + 4, fill=(214, 228, 244))
+    for wx in RUSH_TRACKS:
+        x = rush_px(wx)
+        for dx in (-7, 7):
+            c.rect(x + dx - 2.5, -4, x + dx + 2.5, h + 4, fill=(190, 212, 238))
     rng = art.rng_for("minion_rush_3")
-    for _ in range(26):
-        x, y = rng.uniform(0, w), rng.uniform(0, h)
-        r = rng.uniform(2, 5)
-        for dy in (-h, 0, h):
-            c.circle(x, y + dy, r, fill=(205, 222, 240))
-    for y in (h * 0.25, h * 0.75):
-        for side in (0.06, 0.94):
-            for dy in (-h, 0, h):
-                art.pine_tree(c, w * side, y + dy + 40, 90)
+    quiet = 64
+    for _ in range(40):
+        x, y = rng.uniform(run0 + 12, run1 - 12), rng.uniform(quiet, h - quiet)
+        c.circle(x, y, rng.uniform(1.5, 3.5), fill=(214, 228, 244))
+    # Forest beside the run, clear of the score texts in the top corners.
+    for band in ((110, run0 - 40), (run1 + 40, 930)):
+        for k in range(4):
+            x = rng.uniform(*band)
+            y = quiet + 70 + k * (h - 2 * quiet - 80) / 4 + rng.uniform(-8, 8)
+            art.pine_tree(c, x, y, rng.uniform(70, 86))
+        for _ in range(16):
+            c.circle(rng.uniform(*band), rng.uniform(quiet, h - quiet),
+                     rng.uniform(2, 4.5), fill=(214, 228, 244))
     return c.finish()
+
+
+@texture("minion_floor")
+def tex_minion_floor():
+    # The snowbank the coin-rain bears stand on, across the whole view.
+    w, h = 1024, 96
+    c = Canvas(w, h, ss=2)
+    rng = art.rng_for("minion_floor")
+    top = [(0, h)]
+    for k in range(33):
+        top.append((k * w / 32, 18 + 6 * math.sin(k * 1.3) + rng.uniform(-2, 2)))
+    top.append((w, h))
+    c.polygon(top, fill=SNOW_SHADE, outline=None)
+    c.polygon([(x, y + 10) for x, y in top[1:-1]] + [(w, h), (0, h)],
+              fill=SNOW, outline=None)
+    c.line(top[1:-1], fill=mix(SNOW_SHADE, INK, 0.35), width=3)
+    for _ in range(40):
+        c.circle(rng.uniform(0, w), rng.uniform(40, h - 6),
+                 rng.uniform(2, 4), fill=(226, 236, 248))
+    return c.finish()
+
+
+def hedge(length, thick, name):
+    """A snowy hedge seen from above, drawn lying down (left to right). Maze
+    walls stretch it along its length, so the details are small and even."""
+    c = Canvas(length, thick, ss=3)
+    rng = art.rng_for(name)
+    pad = 3
+    c.rect(pad, pad, length - pad, thick - pad, fill=mix(PINE, WHITE, 0.12),
+           outline=None, radius=thick * 0.3)
+    for _ in range(int(length / 6)):
+        x = rng.uniform(pad + 6, length - pad - 6)
+        y = rng.uniform(pad + 6, thick - pad - 6)
+        c.circle(x, y, rng.uniform(3, 6), fill=PINE_DARK if rng.random() < 0.5
+                 else mix(PINE, WHITE, 0.3))
+    for _ in range(int(length / 14)):
+        x = rng.uniform(pad + 18, length - pad - 18)
+        c.ellipse(x, thick / 2 + rng.uniform(-6, 6), rng.uniform(6, 12),
+                  rng.uniform(3, 6), fill=(250, 252, 255, 235))
+    c.rect(pad, pad, length - pad, thick - pad, fill=None,
+           outline=PINE_DARK, width=4, radius=thick * 0.3)
+    return c.finish()
+
+
+TEXTURES["hedge"] = (1, 1, lambda: hedge(448, 64, "hedge"))
+TEXTURES["hedge_v"] = (1, 1, lambda: hedge(448, 64, "hedge_v").transpose(
+    Image.ROTATE_90))
 
 
 # ---------------------------------------------------------------------------
@@ -1393,6 +1573,99 @@ def tex_menu_buttons():
         cells[base] = menu_button(txt, False)
         cells[base + 6] = menu_button(txt, True)
     return sheet(cells, 6, 256, 168)
+
+
+# ---------------------------------------------------------------------------
+# Snowball minigames: the ground seen from above, a trodden path, the finish.
+
+
+@texture("snowField")
+def tex_snow_field():
+    """Top-down snow: soft drifts, a few tracks and sparkles, kept quiet so
+    the bears and the snowballs read clearly on it."""
+    w, h = 1024, 576
+    rng = art.rng_for("snowField")
+    c = Canvas(w, h, bg=(232, 241, 250, 255), ss=2)
+    for _ in range(18):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(80, 190),
+                  rng.uniform(18, 44), fill=(216, 230, 245, 100))
+    for _ in range(16):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(50, 130),
+                  rng.uniform(12, 30), fill=(250, 253, 255, 120))
+    for _ in range(140):
+        c.circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.8, 2.0),
+                 fill=(176, 198, 224, 150))
+    for _ in range(40):
+        art.snowflake(c, rng.uniform(0, w), rng.uniform(0, h),
+                      rng.uniform(3, 6), colour=(255, 255, 255, 200), width=1.2)
+    return c.finish()
+
+
+@texture("snowPath")
+def tex_snow_path():
+    """A band of trodden snow running left to right, with paw prints."""
+    w, h = 512, 128
+    rng = art.rng_for("snowPath")
+    c = Canvas(w, h, ss=2)
+    top = [(x, 14 + 5 * math.sin(x / 37.0)) for x in range(0, w + 1, 16)]
+    low = [(x, h - 14 + 5 * math.sin(x / 29.0 + 1.3)) for x in range(w, -1, -16)]
+    c.polygon(top + low, fill=(205, 222, 240, 255))
+    c.line(top, fill=(178, 200, 226), width=3)
+    c.line(low, fill=(178, 200, 226), width=3)
+    for _ in range(40):
+        c.ellipse(rng.uniform(0, w), rng.uniform(30, h - 30), rng.uniform(10, 30),
+                  rng.uniform(4, 9), fill=(220, 233, 247, 200))
+    for k in range(9):
+        x = 24 + k * 56
+        y = h / 2 + (14 if k % 2 else -14)
+        art.paw(c, x, y, 7, (168, 190, 218))
+    return c.finish()
+
+
+def goal_mat(w, h, colour, chequer=True):
+    """A goal or home zone painted on the snow: a tinted mat, chequered at
+    both ends when it is a finish."""
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 4, fill=mix(colour, WHITE, 0.55) + (235,),
+           outline=INK, width=3, radius=10)
+    if chequer:
+        step = 12
+        for i in range(0, (w - 16) // step):
+            for y0, shade in ((8, i % 2), (h - 8 - step, (i + 1) % 2)):
+                if shade:
+                    c.rect(8 + i * step, y0, 8 + (i + 1) * step, y0 + step,
+                           fill=INK, outline=None)
+    c.rect(4, 4, w - 4, h - 4, fill=None, outline=INK, width=3, radius=10)
+    art.snowflake(c, w / 2, h / 2, 22, colour=(255, 255, 255, 230), width=4)
+    return c.finish()
+
+
+TEXTURES["finishArea"] = (1, 1, lambda: goal_mat(128, 166, GOLD))
+TEXTURES["sideZoneRed"] = (1, 1, lambda: goal_mat(128, 320, RED, False))
+TEXTURES["sideZoneGreen"] = (1, 1, lambda: goal_mat(128, 320, GREEN, False))
+
+
+@texture("finishFlag")
+def tex_finish_flag():
+    c = Canvas(128, 128)
+    c.soft_shadow(40, 118, 26, 7)
+    c.line([(36, 118), (36, 14)], fill=WOOD_DARK, width=6)
+    cells = 5
+    size = 13
+    for row in range(3):
+        for col in range(cells):
+            fill = INK if (row + col) % 2 else WHITE
+            x0 = 39 + col * size
+            y0 = 16 + row * size + math.sin(col * 0.9) * 3
+            c.polygon([(x0, y0), (x0 + size, y0 + math.sin((col + 1) * 0.9) * 3
+                                  - math.sin(col * 0.9) * 3),
+                       (x0 + size, y0 + size + math.sin((col + 1) * 0.9) * 3
+                        - math.sin(col * 0.9) * 3), (x0, y0 + size)],
+                      fill=fill, outline=None)
+    c.rect(39, 16, 39 + cells * size, 16 + 3 * size + 3, fill=None,
+           outline=INK, width=2.5)
+    c.circle(36, 12, 5, fill=GOLD, outline=INK, width=2)
+    return c.finish()
 
 
 # ---------------------------------------------------------------------------

@@ -302,11 +302,10 @@ void ParticleSystem::BuildVertices() {
 }
 
 bool ParticleSystem::Upload() {
-    // Everything past this prefix is already zero on the GPU.
-    const int dirty = std::max(writtenQuads, gpuNonZero);
-    if (dirty == 0) return true;
+    // Only the quads written this frame are drawn, so only they travel.
+    if (writtenQuads == 0) return true;
     const GLsizeiptr bytes =
-        static_cast<GLsizeiptr>(dirty) * kVerticesPerParticle * static_cast<GLsizeiptr>(sizeof(ParticleVertex));
+        static_cast<GLsizeiptr>(writtenQuads) * kVerticesPerParticle * static_cast<GLsizeiptr>(sizeof(ParticleVertex));
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     void* target = glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
     bool intact = false;
@@ -315,8 +314,6 @@ bool ParticleSystem::Upload() {
         intact = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    // After a failure nothing is known about the GPU copy: rewrite it whole next time.
-    gpuNonZero = intact ? writtenQuads : kCapacity;
     return intact;
 }
 
@@ -338,7 +335,6 @@ void ParticleSystem::Shutdown() {
     liveCount = 0;
     std::fill(vertices.begin(), vertices.end(), ParticleVertex{});
     writtenQuads = 0;
-    gpuNonZero = 0;
 }
 
 }  // namespace TovaskEngine

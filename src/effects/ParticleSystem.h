@@ -47,7 +47,9 @@ public:
     // Binds the vertex array object (vertex buffer, 32-bit index buffer and
     // the particle vertex layout) for one triangle-list draw of IndexCount().
     void BindBuffers();
-    int IndexCount() const { return kCapacity * kVerticesPerParticle; }
+    // Indices of the particles the last Update wrote: only live particles are
+    // drawn, never the empty rest of the buffer.
+    int IndexCount() const { return writtenQuads * kVerticesPerParticle; }
     // The texture registry alias of the particle sheet.
     const std::string& TextureName() const { return textureAlias; }
     // Releases the GL objects and deletes every emitter.
@@ -126,7 +128,6 @@ private:
     int liveCount = 0;
     std::vector<ParticleVertex> vertices;
     int writtenQuads = 0;  // quads written by the last build; the rest of `vertices` is zero
-    int gpuNonZero = 0;        // quads of the GPU buffer that may be non-zero
     SheetSizeSource sheetSizeSource;
     bool withGpu = false;
     bool lastUploadOk = true;

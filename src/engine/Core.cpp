@@ -1,4 +1,5 @@
-// Frame loop with a busy-wait cap at 60 frames per second.
+// Frame loop capped at 60 frames per second: it sleeps through most of each
+// frame's wait and reads the clock in a loop for the last moment.
 #include "engine/Core.h"
 
 #include "engine/KeyboardState.h"
@@ -11,6 +12,11 @@ namespace {
 CoreEngine* gCore = nullptr;
 constexpr double kMinFrame = 1.0 / 60.0;
 constexpr double kMaxFrame = 1.0 / 30.0;
+// How long before the frame's deadline the wait stops sleeping and starts
+// reading the clock in a loop: a sleeping thread may wake late, a spinning
+// one never does. Wider than the usual wake-up delay of a busy desktop, small
+// enough to leave the processor to the software rasteriser's threads.
+constexpr double kSpinMargin = 0.002;
 }  // namespace
 
 CoreEngine::CoreEngine(platform::TickSource& ticks_) : ticks(ticks_) { gCore = this; }
@@ -49,14 +55,18 @@ void CoreEngine::GameLoop() {
         // The time since the last measurement includes the previous frame's
         // updates, so slow work shows up here.
         frameTime = MeasureSeconds();
-        while (frameTime < kMinFrame) frameTime += MeasureSeconds();
+        while (frameTime < kMinFrame) {
+            const double left = kMinFrame - frameTime;
+            if (left > kSpinMargin) ticks.Sleep(left - kSpinMargin);
+            frameTime += MeasureSeconds();
+        }
 
         // A frame that took 1/30 s or longer is dropped whole: no pump, no
         // physics, no drawing. The next pass measures from here again, so one
         // slow frame costs exactly one skipped iteration.
         if (frameTime >= kMaxFrame) continue;
 
-        if (frameStartHook) frameStartHook();
+        RunFrameStart();
         Keyboard().Update();
         const float dt = static_cast<float>(frameTime);
         for (ISystem* system : systems) system->Update(dt);

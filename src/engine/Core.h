@@ -34,6 +34,11 @@ public:
     // Run at the start of every updated frame before the key snapshot (the UI
     // library's new-frame call when a UI exists).
     void SetFrameStartHook(std::function<void()> hook) { frameStartHook = std::move(hook); }
+    // What the loop does first in every updated frame; for callers that step
+    // frames themselves.
+    void RunFrameStart() {
+        if (frameStartHook) frameStartHook();
+    }
 
     bool IsRunning() const { return running; }
     const std::vector<ISystem*>& Systems() const { return systems; }

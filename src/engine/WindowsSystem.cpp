@@ -42,6 +42,12 @@ void WindowsSystem::PostQuit() {
     else quitPosted = true;
 }
 
+void WindowsSystem::CollectEvents() {
+    if (!window) return;
+    window->CollectEvents(&WindowsSystem::KeptFromUi);
+    collected = true;
+}
+
 void WindowsSystem::Update(float) {
     if (quitPosted) {
         quitPosted = false;
@@ -49,7 +55,14 @@ void WindowsSystem::Update(float) {
         Broadcast(quit);
     }
     if (!window) return;
-    window->Pump([this](const platform::WindowEvent& event) { return WindowProcedure(event); });
+    if (!collected) CollectEvents();
+    collected = false;
+    window->DispatchEvents([this](const platform::WindowEvent& event) { WindowProcedure(event); });
+}
+
+bool WindowsSystem::KeptFromUi(const platform::WindowEvent& event) {
+    using Kind = platform::WindowEvent::Kind;
+    return event.kind == Kind::Quit || event.kind == Kind::SystemKeyDown || event.kind == Kind::Destroyed;
 }
 
 bool WindowsSystem::WindowProcedure(const platform::WindowEvent& event) {

@@ -35,6 +35,12 @@ public:
 
     static WindowsSystem* Instance();
 
+    // Takes the platform's pending events and lets the UI library see them;
+    // the core runs this at the start of every updated frame, before the UI
+    // frame begins. Update then runs them through the window procedure.
+    void CollectEvents();
+    // The message pump: every event taken this frame (taking them now when
+    // the frame's start did not) goes through the window procedure.
     void Update(float dt) override;
     std::string GetName() override { return "Windows"; }
     void Show();
@@ -42,6 +48,9 @@ public:
     // The window procedure: handles one event and broadcasts what it stands
     // for. Returns true when the event must not reach the UI library.
     bool WindowProcedure(const platform::WindowEvent& event);
+    // The events the window procedure keeps from the UI library: Alt
+    // combinations and other system keys, the close button and quit requests.
+    static bool KeptFromUi(const platform::WindowEvent& event);
 
     WindowHooks& Hooks() { return hooks; }
     platform::Window* GetWindow() const { return window.get(); }
@@ -54,6 +63,7 @@ private:
     std::unique_ptr<platform::Window> window;
     WindowHooks hooks;
     bool quitPosted = false;  // without a window the quit request is kept here
+    bool collected = false;   // events were taken since the last pump
 };
 
 }  // namespace TovaskEngine

@@ -68,6 +68,23 @@ void ReportShader(const char* file, const std::string& problem) {
     std::fflush(stdout);
 }
 
+// Wraps in u and v, clamps in w; `minFilter` decides whether mipmaps are read.
+GLuint CreateSampler(GLint minFilter) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minFilter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+    glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, 0.0f);
+    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, -std::numeric_limits<float>::max());
+    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, std::numeric_limits<float>::max());
+    const float border[4] = {1, 1, 1, 1};
+    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+    return sampler;
+}
+
 void BindBlocks(GLuint program) {
     const GLuint object = glGetUniformBlockIndex(program, "ObjectConstants");
     if (object != GL_INVALID_INDEX) glUniformBlockBinding(program, object, kObjectBinding);
@@ -87,17 +104,8 @@ void GlRenderer::Initialize(int width, int height) {
     CreateSpriteGeometry();
     CreateShaders();
 
-    glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
-    glSamplerParameterf(sampler, GL_TEXTURE_LOD_BIAS, 0.0f);
-    glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, -std::numeric_limits<float>::max());
-    glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, std::numeric_limits<float>::max());
-    const float border[4] = {1, 1, 1, 1};
-    glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
+    trilinearSampler = CreateSampler(GL_LINEAR_MIPMAP_LINEAR);
+    bilinearSampler = CreateSampler(GL_LINEAR);
     if (Failed()) Report("Fail to CreateSamplerState\n");
 
     emptyTexture = CreateSolidGlTexture(0, 0, 0, 0);
@@ -283,12 +291,13 @@ void GlRenderer::BeginSpritePass() {
     glBindBufferBase(GL_UNIFORM_BUFFER, kObjectBinding, objectConstants);
     glBindBufferBase(GL_UNIFORM_BUFFER, kMaterialBinding, materialConstants);
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, sampler);
+    glBindSampler(0, trilinearSampler);
+    boundSampler = trilinearSampler;
 }
 
-void GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
-                            const Texture* texture) {
-    if (!spriteProgram) return;
+bool GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
+                            const Texture* texture, bool minified) {
+    if (!spriteProgram) return false;
     ObjectConstants constants{};
     std::memcpy(constants.worldViewProjection, glm::value_ptr(worldViewProjection), sizeof(constants.worldViewProjection));
     constants.sheetCols = static_cast<std::uint32_t>(sheet.cols < 0 ? 0 : sheet.cols);
@@ -300,7 +309,13 @@ void GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, i
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(ObjectConstants), &constants);
     const GLuint name = (texture && texture->glName) ? texture->glName : (emptyTexture ? emptyTexture->glName : 0);
     glBindTexture(GL_TEXTURE_2D, name);
+    const GLuint wanted = minified ? trilinearSampler : bilinearSampler;
+    if (wanted != boundSampler) {
+        glBindSampler(0, wanted);
+        boundSampler = wanted;
+    }
     glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    return true;
 }
 
 void GlRenderer::BeginParticlePass() {
@@ -375,7 +390,8 @@ float GlRenderer::ReadFrameMs() {
 void GlRenderer::Release() {
     emptyTexture.reset();
     if (timestampQueries[0]) glDeleteQueries(2, timestampQueries);
-    if (sampler) glDeleteSamplers(1, &sampler);
+    if (trilinearSampler) glDeleteSamplers(1, &trilinearSampler);
+    if (bilinearSampler) glDeleteSamplers(1, &bilinearSampler);
     if (spriteProgram) glDeleteProgram(spriteProgram);
     if (debugProgram) glDeleteProgram(debugProgram);
     if (quadVertexArray) glDeleteVertexArrays(1, &quadVertexArray);
@@ -387,7 +403,7 @@ void GlRenderer::Release() {
     if (materialConstants) glDeleteBuffers(1, &materialConstants);
     if (debugConstants) glDeleteBuffers(1, &debugConstants);
     timestampQueries[0] = timestampQueries[1] = 0;
-    sampler = spriteProgram = debugProgram = 0;
+    trilinearSampler = bilinearSampler = boundSampler = spriteProgram = debugProgram = 0;
     quadVertexArray = quadVertexBuffer = quadIndexBuffer = 0;
     debugVertexArrays[0] = debugVertexBuffers[0] = 0;
     objectConstants = materialConstants = debugConstants = 0;

@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "engine/Message.h"
 #include "graphics/GlRenderer.h"
 #include "graphics/GlTexture.h"
+#include "graphics/ScreenCoverage.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Sprite.h"
 #include "graphics/SystemAdapters.h"
@@ -55,6 +57,10 @@ void ClearGraphicsLists() {
 // A component whose owner has died leaves the lists. One without an owner
 // yet (added before its object initialised its components) stays, undrawn.
 bool OwnerDied(const Component* component) { return component->owner && !component->owner->alive; }
+
+// Texels per pixel up to which a sprite counts as shown at its own size or
+// larger; the margin only absorbs rounding.
+constexpr float kMagnifiedLimit = 1.001f;
 
 // Scale, then rotation about z, then translation to (x, y, z).
 glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
@@ -205,6 +211,8 @@ void Graphics::RenderStep() {
 void Graphics::SpritePass() {
     const glm::mat4 viewProjection = ViewCamera::Projection(viewport) * camera.View();
     stats.spriteCount = static_cast<int>(sprites.size());
+    stats.drawCalls = 0;
+    stats.spriteLayers = 0.0f;
     if (renderer) renderer->BeginSpritePass();
     // Ascending depth: farther sprites are drawn first.
     for (auto it = sprites.begin(); it != sprites.end(); ++it) {
@@ -214,22 +222,36 @@ void Graphics::SpritePass() {
             continue;
         }
         if (!renderer || !sprite->owner) continue;
+        // A hidden sprite, or one whose texture is missing, shows nothing,
+        // yet the rasteriser would pay for every pixel it covers.
+        if (IsHidden(sprite->material)) continue;
+        const Texture* texture = textures.Find(sprite->texture);
+        if (!texture || texture->glName == 0) continue;
         const auto* transform = sprite->owner->Get<Transform>(CT_TRANSFORM);
         if (!transform) continue;  // nowhere to draw it
         const glm::mat4 world = PlaceQuad(transform->position.x, transform->position.y, sprite->depth,
                                           transform->scale.x, transform->scale.y, transform->rotation);
-        const Texture* texture = textures.Find(sprite->texture);
-        renderer->DrawSprite(viewProjection * world, textures.SheetOf(texture), sprite->frame, sprite->material, texture);
+        const glm::mat4 worldViewProjection = viewProjection * world;
+        const Sheet sheet = textures.SheetOf(texture);
+        const float cellWidth = static_cast<float>(texture->width) / static_cast<float>(std::max(sheet.cols, 1));
+        const float cellHeight = static_cast<float>(texture->height) / static_cast<float>(std::max(sheet.rows, 1));
+        const bool minified = QuadTexelsPerPixel(worldViewProjection, viewport, cellWidth, cellHeight) > kMagnifiedLimit;
+        if (renderer->DrawSprite(worldViewProjection, sheet, sprite->frame, sprite->material, texture, minified)) {
+            ++stats.drawCalls;
+            stats.spriteLayers += QuadScreenCoverage(worldViewProjection);
+        }
     }
 }
 
 void Graphics::ParticlePass() {
-    if (!renderer) return;
+    // No live particle, nothing to draw.
+    if (!renderer || particles.IndexCount() == 0) return;
     renderer->BeginParticlePass();
     particles.BindBuffers();
     const Texture* texture = textures.Find(particles.TextureName());
     const bool ok = particleShader.Render(particles.IndexCount(), glm::mat4(1.0f), camera.View(),
                                           ViewCamera::Projection(viewport), texture ? texture->glName : 0);
+    if (ok) ++stats.drawCalls;
     // Reported when it starts failing, not on every one of 60 frames a second.
     if (!ok && !particleErrorReported) {
         std::printf("particle system error!\n");

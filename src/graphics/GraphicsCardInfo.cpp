@@ -56,13 +56,15 @@ void GraphicsCardInfo::Select(int index, bool automatic) {
 
     const bool basic = adapter.software || adapter.description == kBasicRenderDriver ||
                        (automatic && adapter.vendorId == kVendorMicrosoft && adapter.deviceId == kBasicRenderDevice);
+    // The warnings name the software renderer as it names itself.
+    const char* name = adapter.description.empty() ? "a software renderer" : adapter.description.c_str();
     if (basic && !automatic) {
-        std::printf("WARNING : selected Microsoft Basic Render Driver for rendering!\n");
+        std::printf("WARNING : selected %s for rendering!\n", name);
         std::printf("Potentially cause performance issues\n");
     } else if (basic) {
-        std::printf("WARNING: Microsoft Basic Render Driver is active.\n");
+        std::printf("WARNING: %s is active.\n", name);
         std::printf("Performance of this application may be unsatisfactory.\n");
-        std::printf("Please ensure that your video card is Direct3D10 / 11 capable\n");
+        std::printf("Please ensure that your video card is OpenGL 3.3 capable\n");
         std::printf("and has the appropriate driver installed.\n\n");
     }
     std::fflush(stdout);

@@ -28,6 +28,13 @@ static_assert(sizeof(SpriteMaterial) == 80);
 static_assert(offsetof(SpriteMaterial, tint) == 32);
 static_assert(offsetof(SpriteMaterial, transparency) == 76);
 
+// True when the sprite shader shows no texel of a sprite with this material:
+// its opacity (tint alpha times transparency) is below one step of an 8-bit
+// channel, the threshold under which the shader discards a texel.
+inline bool IsHidden(const SpriteMaterial& material) {
+    return !(material.tint[3] * material.transparency >= 1.0f / 255.0f);
+}
+
 class GameObject;
 
 class Sprite : public Component {

@@ -39,6 +39,8 @@ public:
     virtual int Open(int channelCount) = 0;
     // The implementation's version as 0xMMMMmmpp (major, minor, patch).
     virtual unsigned Version() const = 0;
+    // The name of the audio library behind it, for the console ("SDL_mixer").
+    virtual const char* LibraryName() const = 0;
     // Number of real output devices; 0 when only silent output is possible.
     virtual int GetDriverCount(int& count) = 0;
     // Switches to output that mixes in real time but sounds nowhere.

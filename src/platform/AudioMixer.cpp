@@ -4,9 +4,11 @@
 // same track twice, sound at once.
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -24,6 +26,68 @@ constexpr int kSamplesPerMix = 1024;  // about 23 ms of latency
 // A channel id is (start serial * kSlotSpan + mixer channel); the span must
 // exceed any channel count we open.
 constexpr AudioChannelId kSlotSpan = 1 << 16;
+
+// The ALSA library prints its own errors to standard error while SDL tries
+// it. With no sound card that is a dozen lines before the game's one line
+// about running silently, saying the same in ALSA's words. While this object
+// lives they are kept back; Replay prints them as ALSA would have.
+class AlsaErrorHold {
+public:
+    AlsaErrorHold() {
+        // SDL loads the same library by the same name, so they share its handler.
+        library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return;
+        setHandler = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"));
+        describe = reinterpret_cast<Describe>(dlsym(library, "snd_strerror"));
+        if (setHandler) setHandler(&Keep);
+    }
+    ~AlsaErrorHold() {
+        if (setHandler) setHandler(nullptr);  // ALSA's own printing again
+        if (library) dlclose(library);
+        Held().clear();
+    }
+    AlsaErrorHold(const AlsaErrorHold&) = delete;
+    AlsaErrorHold& operator=(const AlsaErrorHold&) = delete;
+
+    void Replay() const {
+        for (const HeldError& error : Held()) {
+            std::fprintf(stderr, "ALSA lib %s", error.text.c_str());
+            if (error.code != 0 && describe) std::fprintf(stderr, ": %s", describe(error.code));
+            std::fprintf(stderr, "\n");
+        }
+    }
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    using Describe = const char* (*)(int);
+    struct HeldError {
+        std::string text;
+        int code;
+    };
+
+    static std::vector<HeldError>& Held() {
+        static std::vector<HeldError> held;
+        return held;
+    }
+
+    static void Keep(const char* file, int line, const char* function, int code, const char* format, ...) {
+        char text[1024];
+        int used = std::snprintf(text, sizeof text, "%s:%d:(%s) ", file ? file : "?", line, function ? function : "?");
+        if (used < 0) return;
+        if (static_cast<std::size_t>(used) < sizeof text) {
+            va_list args;
+            va_start(args, format);
+            std::vsnprintf(text + used, sizeof text - static_cast<std::size_t>(used), format, args);
+            va_end(args);
+        }
+        Held().push_back({text, code});
+    }
+
+    void* library = nullptr;
+    SetHandler setHandler = nullptr;
+    Describe describe = nullptr;
+};
 
 struct LoadedSound {
     Mix_Chunk* chunk = nullptr;
@@ -43,12 +107,18 @@ public:
     int Open(int channelCount) override {
         channels = std::clamp(channelCount, 1, static_cast<int>(kSlotSpan) - 1);
         if (open) return kAudioOk;
-        if (OpenOn(nullptr)) return kAudioOk;
+        AlsaErrorHold alsaErrors;
+        if (OpenOn(nullptr)) {
+            // The device works: whatever ALSA said on the way is its own news.
+            alsaErrors.Replay();
+            return kAudioOk;
+        }
         std::string reason = SDL_GetError();
         if (OpenOn("dummy")) {
             std::printf("Audio: no output device could be opened (%s); the game runs without sound.\n", reason.c_str());
             return kAudioOk;
         }
+        alsaErrors.Replay();
         std::printf("Audio: no output device could be opened (%s), not even a silent one.\n", reason.c_str());
         return kAudioDeviceFailed;
     }
@@ -57,6 +127,8 @@ public:
         const SDL_version* v = Mix_Linked_Version();
         return (static_cast<unsigned>(v->major) << 16) | (static_cast<unsigned>(v->minor) << 8) | v->patch;
     }
+
+    const char* LibraryName() const override { return "SDL_mixer"; }
 
     int GetDriverCount(int& count) override {
         count = 0;

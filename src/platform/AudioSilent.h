@@ -29,6 +29,7 @@ public:
 
     int Open(int channelCount) override;
     unsigned Version() const override { return version; }
+    const char* LibraryName() const override { return "Silent audio"; }
     int GetDriverCount(int& count) override;
     int UseSilentOutput() override;
     int CreateStream(const std::string& path, AudioSoundId& sound) override;

@@ -11,10 +11,15 @@ public:
     // Called once before a snapshot reads the 256 keys.
     virtual void Refresh() {}
     virtual bool IsKeyDown(int virtualKey) = 0;
+    // The key went down at least once between the previous Refresh and the
+    // last one, even if it is up again by now.
+    virtual bool WentDown(int virtualKey) { return false; }
 };
 
-// The live keyboard and mouse of the game window. Refresh() pulls pending
-// platform input first, so a snapshot taken between pumps is current.
+// The live keyboard and mouse of the game window, as of the last time the
+// window took its events (the frame's start): the snapshot, the window
+// procedure and the UI library all see the same input. Keys pressed as part
+// of an Alt combination read as up until they are let go.
 KeySource& SystemKeys();
 
 // Cursor position in client pixels of the focused window.

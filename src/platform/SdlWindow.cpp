@@ -8,6 +8,7 @@
 
 #include "platform/EventTranslation.h"
 #include "platform/Input.h"
+#include "platform/KeyEdges.h"
 #include "platform/KeyMap.h"
 #include "platform/Window.h"
 
@@ -23,17 +24,29 @@ public:
         if (window) SDL_DestroyWindow(window);
     }
 
-    void Pump(const std::function<bool(const WindowEvent&)>& handle) override {
+    void CollectEvents(const std::function<bool(const WindowEvent&)>& keptFromUi) override {
+        // Native events first, all of them: translated events point into this
+        // queue, so it must not grow after translation.
         SDL_Event event;
-        std::vector<WindowEvent> translated;
-        while (SDL_PollEvent(&event)) {
-            translated.clear();
-            TranslateSdlEvent(event, translated);
-            for (const WindowEvent& e : translated) {
-                const bool consumed = handle(e);
-                if (!consumed && e.native) ForwardToUi(e.native);
-            }
+        while (SDL_PollEvent(&event)) natives.push_back(event);
+        for (std::size_t i = translatedUpTo; i < natives.size(); ++i) {
+            const std::size_t first = events.size();
+            TranslateSdlEvent(natives[i], events);
+            for (std::size_t e = first; e < events.size(); ++e)
+                if (events[e].native && !keptFromUi(events[e])) ForwardToUi(events[e].native);
         }
+        translatedUpTo = natives.size();
+    }
+
+    void DispatchEvents(const std::function<void(const WindowEvent&)>& handle) override {
+        // A handler may collect again (nothing in the game does); events that
+        // arrive that way wait for the next dispatch.
+        std::vector<SDL_Event> taken = std::move(natives);
+        std::vector<WindowEvent> toHandle = std::move(events);
+        natives.clear();
+        events.clear();
+        translatedUpTo = 0;
+        for (const WindowEvent& e : toHandle) handle(e);
     }
 
     void Show() override { SDL_ShowWindow(window); }
@@ -67,16 +80,26 @@ public:
 private:
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
+    std::vector<SDL_Event> natives;  // this frame's platform events
+    std::vector<WindowEvent> events; // the same, translated
+    std::size_t translatedUpTo = 0;
 };
 
 class SdlKeys final : public KeySource {
 public:
+    SdlKeys() { SDL_AddEventWatch(&SdlKeys::Watch, this); }
+    ~SdlKeys() override { SDL_DelEventWatch(&SdlKeys::Watch, this); }
+
+    // No pump here: the window took the frame's events just before, and the
+    // keyboard state is the one those events left.
     void Refresh() override {
-        SDL_PumpEvents();
+        edges.TakeSnapshot();
         keys = SDL_GetKeyboardState(&keyCount);
         buttons = SDL_GetMouseState(nullptr, nullptr);
     }
+    bool WentDown(int virtualKey) override { return edges.WentDown(virtualKey); }
     bool IsKeyDown(int virtualKey) override {
+        if (edges.HeldAsSystemKey(virtualKey)) return false;
         switch (virtualKey) {
             case 0x01: return (buttons & SDL_BUTTON_LMASK) != 0;
             case 0x02: return (buttons & SDL_BUTTON_RMASK) != 0;
@@ -90,6 +113,13 @@ public:
     }
 
 private:
+    // Sees every event as it enters SDL's queue, before anyone takes it.
+    static int Watch(void* self, SDL_Event* event) {
+        static_cast<SdlKeys*>(self)->edges.OnEvent(*event);
+        return 0;
+    }
+
+    KeyEdges edges;
     const Uint8* keys = nullptr;
     int keyCount = 0;
     Uint32 buttons = 0;

@@ -39,9 +39,13 @@ struct WindowEvent {
 class Window {
 public:
     virtual ~Window() = default;
-    // Takes every pending event without waiting. `handle` returns true when
-    // the game consumed the event and it must not reach the UI library.
-    virtual void Pump(const std::function<bool(const WindowEvent&)>& handle) = 0;
+    // Takes every pending event without waiting into this frame's queue and
+    // offers each to the UI library at once, unless `keptFromUi` says the game
+    // keeps it to itself. Runs before the UI frame starts: the UI library
+    // must see a frame's input, modifier keys above all, before that frame.
+    virtual void CollectEvents(const std::function<bool(const WindowEvent&)>& keptFromUi) = 0;
+    // Hands the queued events to `handle` in arrival order and empties the queue.
+    virtual void DispatchEvents(const std::function<void(const WindowEvent&)>& handle) = 0;
     virtual void Show() = 0;
     virtual void Minimize() = 0;
     virtual void SetFullscreen(bool on) = 0;

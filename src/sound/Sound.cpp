@@ -29,10 +29,11 @@ bool IsInterfaceEffect(const std::string& alias) {
 
 // Success and a channel already gone pass silently; anything else is printed
 // and the caller carries on. `subject` names the file a failure concerns.
-void Report(int result, const std::string& subject = {}) {
+void Report(const platform::AudioBackend& audio, int result, const std::string& subject = {}) {
     if (result == platform::kAudioOk || result == platform::kAudioChannelStolen) return;
     std::string about = subject.empty() ? "" : " \"" + subject + "\"";
-    std::printf("FMOD error! (%d) %s%s\n", result, platform::DescribeAudioResult(result), about.c_str());
+    std::printf("%s error! (%d) %s%s\n", audio.LibraryName(), result, platform::DescribeAudioResult(result),
+                about.c_str());
 }
 
 }  // namespace
@@ -41,17 +42,17 @@ Sound::Sound(std::unique_ptr<platform::AudioBackend> audio_, std::string soundLi
     : soundListPath(std::move(soundListPath_)), mediaFolder(std::move(mediaFolder_)), audio(std::move(audio_)) {
     if (!gSound) gSound = this;
     else std::printf("Sound system already created\n");
-    Report(audio->Open(kChannelCount));
+    Report(*audio, audio->Open(kChannelCount));
     version = audio->Version();
 }
 
 Sound::~Sound() {
     for (auto* sounds : {&effects, &music}) {
         for (auto& [alias, entry] : *sounds) {
-            if (entry.sound) Report(audio->ReleaseSound(entry.sound));
+            if (entry.sound) Report(*audio, audio->ReleaseSound(entry.sound));
         }
     }
-    Report(audio->Close());
+    Report(*audio, audio->Close());
     audio.reset();
     if (gSound == this) gSound = nullptr;
 }
@@ -60,12 +61,12 @@ Sound* Sound::Instance() { return gSound; }
 
 void Sound::Initialize() {
     if (version < kRequiredVersion) {
-        std::printf("Error! You are using an old version of FMOD %u. This program requires %u\n", version,
-                    kRequiredVersion);
+        std::printf("Error! You are using an old version of %s %u. This program requires %u\n", audio->LibraryName(),
+                    version, kRequiredVersion);
     }
     lastResult = audio->GetDriverCount(driverCount);
-    Report(lastResult);
-    if (driverCount == 0) Report(audio->UseSilentOutput());
+    Report(*audio, lastResult);
+    if (driverCount == 0) Report(*audio, audio->UseSilentOutput());
 
     SoundList list = ReadSoundList(soundListPath);
     musicList = std::move(list.music);
@@ -79,11 +80,11 @@ void Sound::LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic) {
     for (const SoundListEntry& item : list) {
         std::string path = mediaFolder + item.file;
         platform::AudioSoundId sound = 0;
-        Report(asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound), path);
+        Report(*audio, asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound), path);
         // A later line for the same alias wins; the sound it replaces can never
         // be played again, so it goes now.
         auto previous = sounds.find(item.alias);
-        if (previous != sounds.end() && previous->second.sound) Report(audio->ReleaseSound(previous->second.sound));
+        if (previous != sounds.end() && previous->second.sound) Report(*audio, audio->ReleaseSound(previous->second.sound));
         sounds[item.alias] = SoundEntry{sound, 0};
     }
 }
@@ -104,7 +105,7 @@ void Sound::Play(std::map<std::string, SoundEntry>& sounds, const std::string& a
     if (found == sounds.end()) return;
     platform::AudioChannelId channel = 0;
     int result = audio->Play(found->second.sound, volume, channel);
-    Report(result);
+    Report(*audio, result);
     // A failed start keeps the earlier channel reachable for pause and stop.
     if (result == platform::kAudioOk) found->second.channel = channel;
 }
@@ -115,7 +116,7 @@ bool Sound::StopAll() {
             if (!entry.channel) continue;
             int result = audio->Stop(entry.channel);
             if (result != platform::kAudioOk && result != platform::kAudioChannelStolen) {
-                Report(result);
+                Report(*audio, result);
                 return false;
             }
         }

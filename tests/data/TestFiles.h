@@ -1,8 +1,11 @@
 // Scratch files for data-file tests: each fixture gets its own folder under
 // the system temp folder, removed again afterwards, so Assets/ is never touched.
+// The folder name carries the process id: several clones of the project may
+// run the same test at the same moment on one machine.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,7 @@ public:
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string leaf = "pellmire-";
         if (info) leaf += std::string(info->test_suite_name()) + "-" + info->name();
+        leaf += "-" + std::to_string(::getpid());
         for (char& c : leaf)
             if (c == '/') c = '_';
         folder = std::filesystem::temp_directory_path() / leaf;

@@ -312,11 +312,26 @@ TEST_F(ParticleVertexBuild, ATurnedParticleTurnsItsQuad) {
     ExpectVertex(v[5], 3, 5, 0.5f, 0.5f);
 }
 
+TEST_F(ParticleVertexBuild, OnlyTheLiveParticlesAreDrawn) {
+    EXPECT_EQ(system.IndexCount(), ParticleSystem::kVerticesPerParticle);
+    emitter->maxParticles = 4;
+    emitter->emitRate = 1000.0f;
+    system.Update(0.016f);
+    ASSERT_EQ(system.LiveCount(), 3);
+    EXPECT_EQ(system.IndexCount(), 3 * ParticleSystem::kVerticesPerParticle);
+    // An inactive emitter's particles stay counted but are not drawn.
+    emitter->active = false;
+    system.Update(0.016f);
+    EXPECT_EQ(system.LiveCount(), 3);
+    EXPECT_EQ(system.IndexCount(), 0);
+}
+
 TEST_F(ParticleVertexBuild, RetiredParticlesLeaveZeroedQuadsBehind) {
     emitter->particles[0].life = -1.0f;
     emitter->emitRate = 0.0f;
     system.Update(0.016f);
     EXPECT_EQ(system.LiveCount(), 0);
+    EXPECT_EQ(system.IndexCount(), 0);
     ParticleVertex zero{};
     for (int i = 0; i < ParticleSystem::kVerticesPerParticle; ++i)
         EXPECT_EQ(std::memcmp(&system.Vertices()[i], &zero, sizeof zero), 0) << "vertex " << i;

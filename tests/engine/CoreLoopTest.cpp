@@ -161,3 +161,34 @@ TEST_F(LoopFixture, KeySnapshotChangesOnlyBetweenUpdatedFrames) {
 }
 
 }  // namespace
+
+TEST_F(LoopFixture, TheWaitSleepsThroughMostOfTheFrameAndStillEndsOnTime) {
+    struct Case { const char* what; double oversleep; double work; };
+    const Case cases[] = {
+        {"prompt wake-ups", 0.0, 0.004},
+        {"wake-ups a millisecond late", 0.001, 0.004},
+        {"no work at all", 0.0005, 0.0},
+    };
+    for (const Case& c : cases) {
+        FakeTicks clock;
+        clock.oversleep = c.oversleep;
+        CoreEngine loop{clock};
+        auto* s = new RecordingSystem("a");
+        s->onUpdate = [&](int n) {
+            clock.Advance(c.work);
+            if (n == 10) {
+                MessageQuit quit;
+                loop.BroadcastMessage(quit);
+            }
+        };
+        loop.AddSystem(s);
+        loop.GameLoop();
+        ASSERT_EQ(s->updates.size(), 10u) << c.what;
+        // Frames stay a sixtieth of a second long: the last stretch is spun.
+        for (std::size_t i = 1; i < s->updates.size(); ++i) EXPECT_NEAR(s->updates[i], 1.0 / 60.0, 0.0002) << c.what;
+        // Most of every frame's wait was slept, not spun.
+        ASSERT_GE(clock.sleeps.size(), 9u) << c.what;
+        for (double slept : clock.sleeps) EXPECT_GT(slept, 1.0 / 60.0 - c.work - 0.004) << c.what;
+        loop.DestroySystems();
+    }
+}

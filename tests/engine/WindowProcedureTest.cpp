@@ -78,6 +78,8 @@ TEST_F(WindowFixture, InputEventsBroadcastTheirRecords) {
     for (const Case& c : cases) {
         Sent().clear();
         EXPECT_EQ(windows->WindowProcedure(c.event), c.consumed) << c.what;
+        // The frame's start decides the same before the procedure ever runs.
+        EXPECT_EQ(WindowsSystem::KeptFromUi(c.event), c.consumed) << c.what;
         if (c.id == 0) {
             EXPECT_TRUE(Sent().empty()) << c.what;
             continue;

@@ -77,27 +77,26 @@ TEST(GraphicsCardInfo, AnIndexPastTheListIsReportedAndNotSelected) {
     EXPECT_FALSE(info.HasSelection());
 }
 
-TEST(GraphicsCardInfo, TheSoftwareRendererIsWarnedAbout) {
+TEST(GraphicsCardInfo, TheSoftwareRendererIsWarnedAboutByItsOwnName) {
     testing::internal::CaptureStdout();
     GraphicsCardInfo info(1280, 720, {Adapter("llvmpipe (LLVM 15.0.6, 256 bits)", 0, 0, true)}, "Screen");
     info.SelectPrimaryAdapter(0);
     info.AutoSelect();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("WARNING : selected Microsoft Basic Render Driver for rendering!\n"
+    EXPECT_NE(out.find("WARNING : selected llvmpipe (LLVM 15.0.6, 256 bits) for rendering!\n"
                        "Potentially cause performance issues\n"),
               std::string::npos);
-    EXPECT_NE(out.find("WARNING: Microsoft Basic Render Driver is active.\n"
+    EXPECT_NE(out.find("WARNING: llvmpipe (LLVM 15.0.6, 256 bits) is active.\n"
                        "Performance of this application may be unsatisfactory.\n"
-                       "Please ensure that your video card is Direct3D10 / 11 capable\n"
+                       "Please ensure that your video card is OpenGL 3.3 capable\n"
                        "and has the appropriate driver installed.\n\n"),
               std::string::npos);
 
-    // The same ids identify it when chosen automatically.
+    // The basic render adapter's ids identify it when chosen automatically.
     testing::internal::CaptureStdout();
     GraphicsCardInfo byIds(1280, 720, {Adapter("Some adapter", 0x1414, 0x8C)}, "Screen");
     byIds.AutoSelect();
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("WARNING: Microsoft Basic Render Driver is active."),
-              std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("WARNING: Some adapter is active."), std::string::npos);
 }
 
 TEST(GraphicsCardInfo, AGraphicsCardDrawsNoWarning) {

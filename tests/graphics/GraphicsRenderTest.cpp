@@ -98,6 +98,9 @@ protected:
         });
         // The first image rows red, the last ones blue.
         WritePng(folder / "updown.png", 16, 16, [](int, int y) { return y < 8 ? kRed : kBlue; });
+        // Black and white pixels in turn: any size smaller than its own must
+        // come out an even grey.
+        WritePng(folder / "checker.png", 64, 64, [](int x, int y) { return (x + y) % 2 == 0 ? kWhite : Rgb{0, 0, 0}; });
         std::ofstream(folder / "TexturePath.xml")
             << "<Textures>\n  <TextureGroup1 PATH=\"" << folder.string() << "/\" EXTENSION=\".png\">\n"
             << "    <Texture NAME=\"white\" ROW=\"1\" COL=\"1\"/>\n"
@@ -105,6 +108,7 @@ protected:
             << "    <Texture NAME=\"blue\" ROW=\"1\" COL=\"1\"/>\n"
             << "    <Texture NAME=\"sheet\" ROW=\"2\" COL=\"2\"/>\n"
             << "    <Texture NAME=\"updown\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"checker\" ROW=\"1\" COL=\"1\"/>\n"
             << "  </TextureGroup1>\n</Textures>\n";
     }
 
@@ -190,6 +194,34 @@ TEST_F(RenderedScene, MaterialDecidesTheColour) {
         sprite->material.transparency = c.transparency;
         ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), c.expected, c.name);
     }
+}
+
+TEST_F(RenderedScene, SpritesThatCannotShowNeverReachTheRasteriser) {
+    scene.Add(*graphics, "white", 1.0f, -3.0f, 0.0f);
+    scene.Add(*graphics, "white", 1.0f, 3.0f, 0.0f)->material.transparency = 0.01f;  // faint, but there
+    scene.Add(*graphics, "white", 1.0f, 0.0f, 3.0f)->material.transparency = 0.0f;
+    scene.Add(*graphics, "white", 1.0f, 0.0f, -3.0f)->material.tint[3] = 0.0f;
+    scene.Add(*graphics, "nothing", 1.0f, 0.0f, 0.0f, 20.0f, 20.0f);  // no such texture
+    const RgbImage image = RenderFrame();
+    EXPECT_EQ(graphics->Stats().drawCalls, 2);
+    EXPECT_EQ(graphics->Stats().spriteCount, 5);
+    ExpectColour(AtWorld(image, -3.0f, 0.0f), kWhite, "the visible sprite");
+    // Two quads of 2 x 2 world units on a screen about 33 x 25 units wide.
+    EXPECT_NEAR(graphics->Stats().spriteLayers, 2 * 4.0f / (24.85f * 24.85f * kWidth / kHeight), 0.002f);
+}
+
+TEST_F(RenderedScene, ASpriteDrawnSmallerThanItsTextureIsFilteredFromItsMipmaps) {
+    // About 3.3 texels to a pixel: sampling the full-size image alone would
+    // leave a pattern of light and dark pixels instead of an even grey.
+    scene.Add(*graphics, "checker", 1.0f, 0.0f, 0.0f, 1.0f, 1.0f);
+    const RgbImage image = RenderFrame();
+    float centreX = 0, centreY = 0;
+    graphics->WorldToScreen(0.0f, 0.0f, centreX, centreY);
+    for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = -5; dx <= 5; ++dx) {
+            const Rgb c = At(image, static_cast<int>(centreX) + dx, static_cast<int>(centreY) + dy);
+            EXPECT_NEAR(c[0], 128, 16) << dx << ", " << dy;
+        }
 }
 
 TEST_F(RenderedScene, TheNearerOfTwoOverlappingSpritesWinsWhateverTheOrderAdded) {

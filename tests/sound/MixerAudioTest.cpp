@@ -40,9 +40,9 @@ TEST_F(MixerAudio, LoadsAndPlaysAGeneratedFileThroughTheSoundSystem) {
     sound->Initialize();
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out.find("old version"), std::string::npos) << out;
-    EXPECT_NE(out.find("FMOD error! (5) Unsupported file or audio format. \"" + folder.MediaFolder() + "broken.wav\""),
+    EXPECT_NE(out.find("SDL_mixer error! (5) Unsupported file or audio format. \"" + folder.MediaFolder() + "broken.wav\""),
               std::string::npos) << out;
-    EXPECT_NE(out.find("FMOD error! (4) File not found. \"" + folder.MediaFolder() + "gone.wav\""), std::string::npos)
+    EXPECT_NE(out.find("SDL_mixer error! (4) File not found. \"" + folder.MediaFolder() + "gone.wav\""), std::string::npos)
         << out;
 
     sound->PlayBG("BGLoop");
@@ -101,3 +101,38 @@ TEST_F(MixerAudio, AFullMixerGivesTheOldestChannelToTheNewSound) {
 }
 
 }  // namespace
+
+namespace {
+
+// Restores SDL_AUDIODRIVER as it was.
+class DriverChoice {
+public:
+    DriverChoice() {
+        if (const char* value = std::getenv("SDL_AUDIODRIVER")) saved = value;
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    ~DriverChoice() {
+        if (!saved.empty()) setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    }
+
+private:
+    std::string saved;
+};
+
+}  // namespace
+
+TEST(MixerAudioStartUp, FallingBackToSilenceSaysSoInOneLineWithoutTheAudioLibrarysOwnErrors) {
+    DriverChoice driver;  // SDL's own choice, as in the game
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    {
+        auto audio = platform::CreateMixerAudio();
+        EXPECT_EQ(audio->Open(8), platform::kAudioOk);
+        EXPECT_STREQ(audio->LibraryName(), "SDL_mixer");
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    if (out.find("the game runs without sound") == std::string::npos)
+        GTEST_SKIP() << "this machine has a working audio device: there is no fallback to look at";
+    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
+}

@@ -199,7 +199,7 @@ TEST_F(SoundSystem, StopAllPassesEndedChannelsAndStopsAtTheFirstRealFailure) {
                                                   [](const std::string& c) { return c.rfind("stop ", 0) == 0; });
     testing::internal::CaptureStdout();
     EXPECT_FALSE(sound->StopAll());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "FMOD error! (1) The audio output has not been opened.\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Silent audio error! (1) The audio output has not been opened.\n");
     const std::size_t stopsAfter = std::count_if(audio->calls->begin(), audio->calls->end(),
                                                  [](const std::string& c) { return c.rfind("stop ", 0) == 0; });
     EXPECT_EQ(stopsAfter, stopsBefore + 1);
@@ -209,12 +209,12 @@ TEST_F(SoundSystem, StopAllPassesEndedChannelsAndStopsAtTheFirstRealFailure) {
 TEST_F(SoundSystem, AnUnreadableFileIsReportedAndPlaysNothing) {
     missingFiles = {folder.MediaFolder() + "hit.wav"};
     Start(kList);
-    EXPECT_NE(startOutput.find("FMOD error! (4) File not found. \"" + folder.MediaFolder() + "hit.wav\"\n"),
+    EXPECT_NE(startOutput.find("Silent audio error! (4) File not found. \"" + folder.MediaFolder() + "hit.wav\"\n"),
               std::string::npos);
     testing::internal::CaptureStdout();
     sound->PlayFX("FXSnowballHit");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "FMOD error! (2) An invalid sound or channel handle was used.\n");
+              "Silent audio error! (2) An invalid sound or channel handle was used.\n");
     EXPECT_TRUE(audio->AudibleChannels().empty());
     EXPECT_EQ(ChannelOf("FXSnowballHit"), 0);
 }
@@ -246,7 +246,7 @@ TEST_F(SoundSystem, VersionAndDeviceChecks) {
         version = c.version;
         driverCount = c.drivers;
         Start({});
-        const std::string warning = "Error! You are using an old version of FMOD 67329. This program requires 67330\n";
+        const std::string warning = "Error! You are using an old version of Silent audio 67329. This program requires 67330\n";
         EXPECT_EQ(startOutput.find(warning) != std::string::npos, c.warned) << startOutput;
         EXPECT_EQ(audio->silentOutput, c.silent);
         sound.reset();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Ticks.h"
 
@@ -21,10 +22,18 @@ public:
         return value;
     }
     std::int64_t Frequency() override { return kFrequency; }
+    // Sleeping moves the clock on by the time asked for plus `oversleep`.
+    void Sleep(double seconds) override {
+        sleeps.push_back(seconds);
+        Advance(seconds + oversleep);
+    }
 
     void Advance(double seconds) { now += static_cast<std::int64_t>(seconds * kFrequency); }
     void JumpTo(std::int64_t value) { now = value; }
     std::int64_t Now() const { return now; }
+
+    std::vector<double> sleeps;  // every sleep asked for, in seconds
+    double oversleep = 0.0;      // how late each sleep wakes, in seconds
 
 private:
     std::int64_t now;

@@ -13,6 +13,7 @@
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/SystemHooks.h"
+#include "game/gameplay/WeaponSystem.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
@@ -41,10 +42,12 @@ public:
         physics = new Physics();
         factory = new GameObjectFactory();
         logic = new GameLogic();
+        weapons = new WeaponSystem();
         sound = new Sound(std::make_unique<platform::SilentAudio>());
         messaging = std::make_unique<MessagingSystem>();
         tweens = new TweenEffects();
-        for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, tweens})
+        for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, weapons,
+                                                          tweens})
             core->AddSystem(s);
         ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
         core->InitializeSystems();
@@ -87,6 +90,7 @@ public:
     TovaskEngine::Physics* physics = nullptr;
     TovaskEngine::GameObjectFactory* factory = nullptr;
     TovaskEngine::GameLogic* logic = nullptr;
+    TovaskEngine::WeaponSystem* weapons = nullptr;
     TovaskEngine::Sound* sound = nullptr;
     TovaskEngine::TweenEffects* tweens = nullptr;
 };

@@ -28,6 +28,14 @@ wait_for_window() {
   return 1
 }
 
+# Waits until the window is shown (after every system has started).
+wait_until_viewable() {
+  for _ in $(seq 1 150); do
+    xwininfo -id "$WID" 2>/dev/null | grep -q "IsViewable" && return 0
+    sleep 0.2
+  done
+}
+
 # press KEY...: holds each key for a few frames so a polled snapshot sees it.
 press() {
   xdotool keydown --window "$WID" "$@"

@@ -9,13 +9,21 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MazeLevel.h"
+#include "game/minigames/MiniLevel1.h"
+#include "game/minigames/MiniLevel2.h"
+#include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel8.h"
+#include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -69,7 +77,15 @@ GameLogic::GameLogic() {
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
     AddLevel(LEVEL_LOGO, new LogoLevel());
+    AddLevel(LEVEL_SELECTION, new LevelSelection());
+    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
     AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
+    AddLevel(LEVEL_MINI1, new MiniLevel1());
+    AddLevel(LEVEL_MINI2, new MiniLevel2());
+    AddLevel(LEVEL_MINI3, new MiniLevel3());
+    AddLevel(LEVEL_BALL, new MiniLevel_Ball());
+    AddLevel(LEVEL_MAZE, new MazeLevel());
+    AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
@@ -122,7 +138,9 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 20.0f, 20.0f, 1.8f, 0.0f);
+    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
+    // there): a narrower one leaves the level showing at both edges.
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
 }
 
 void GameLogic::CreateCursor() {
@@ -149,7 +167,13 @@ void GameLogic::ChangeLevel(int id) {
     levelSwitched = true;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
-    if (Graphics* graphics = Graphics::Instance()) graphics->camera.position = {0.0f, 0.0f, 0.0f};
+    if (Graphics* graphics = Graphics::Instance()) {
+        // Every level starts from the rest position. A shake still running
+        // would otherwise end by restoring the old level's camera (the maze,
+        // for one, moves it).
+        graphics->camera.position = {0.0f, 0.0f, 0.0f};
+        graphics->camera.shaking = false;
+    }
     // Every system list is emptied and every object deleted here.
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->ClearLevel();
     cursor = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "graphics/Graphics.h"
@@ -137,6 +138,12 @@ void IGameLevel::DebugKeys() {
         // A jump to a level that is not in the table only prints its line:
         // the pause flag stays as it was too.
         const bool exists = logic->levels.count(jump.level) != 0;
+        // Leaving a match for the main menu: the next match's board starts full.
+        if (jump.key == VK_F10) {
+            const auto board = logic->levels.find(LEVEL_SELECTION);
+            if (board != logic->levels.end())
+                if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+        }
         logic->ChangeLevel(jump.level);
         if (exists && jump.pauseAfter) GamePaused() = true;
         return;

@@ -262,8 +262,10 @@ bool MenuButton::HandleKey(int key) {
             menu->SwitchTo(SCREEN_HOW_TO_PLAY);
             if (MenuScreen* page = menu->Screen(SCREEN_HOW_TO_PLAY)) {
                 Place(page->object, 0.0f, 0.0f, 14.99f, 9.0f, 1.9f);
-                // One page per minigame; the main menu shows the overview page.
-                if (Sprite* s = SpriteOf(page->object)) s->frame = levelId == LEVEL_MAIN_MENU ? 6 : levelId - LEVEL_MINI1;
+                // One page per minigame of the round pool; every other level
+                // (main menu, character selection, the board) shows the overview.
+                const bool poolMinigame = levelId >= LEVEL_MINI1 && levelId <= LEVEL_MINI8;
+                if (Sprite* s = SpriteOf(page->object)) s->frame = poolMinigame ? levelId - LEVEL_MINI1 : 6;
             }
         } else if (name == "Credits") {
             menu->SwitchTo(SCREEN_CREDITS);

@@ -15,8 +15,14 @@ namespace TovaskEngine {
 
 void ConnectSystemHooks(CoreEngine& core, WindowsSystem& windows, Graphics& graphics, Physics& physics,
                         TweenEffects& tweens) {
-    // The UI frame starts with every updated frame, before any system can draw UI.
-    core.SetFrameStartHook([] { if (Graphics* g = Graphics::Instance()) g->BeginUiFrame(); });
+    // Every updated frame starts by taking the platform's events, so the UI
+    // frame that starts next sees this frame's input (modifier keys must not
+    // change inside a UI frame), and the key snapshot right after reads the
+    // same input.
+    core.SetFrameStartHook([] {
+        if (WindowsSystem* w = WindowsSystem::Instance()) w->CollectEvents();
+        if (Graphics* g = Graphics::Instance()) g->BeginUiFrame();
+    });
 
     WindowHooks& window = windows.Hooks();
     window.isFullscreen = [] { Graphics* g = Graphics::Instance(); return g && g->fullscreen; };

@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "game/gameplay/AI.h"
+#include "game/gameplay/BallAI.h"
+#include "game/gameplay/BulletAI.h"
+#include "game/gameplay/ButtonAI.h"
+#include "game/gameplay/EnemyAI.h"
+#include "game/gameplay/PlayerAI.h"
 
 namespace TovaskEngine {
 
@@ -20,7 +25,16 @@ AI* Make() {
 
 // Filled in registration order as behaviour classes join the game.
 const std::vector<BehaviourRow>& Rows() {
-    static const std::vector<BehaviourRow> rows = {};
+    static const std::vector<BehaviourRow> rows = {
+        {"playerAI", &Make<playerAI>},
+        {"bulletAI", &Make<bulletAI>},
+        {"enemyAI", &Make<enemyAI>},
+        {"enemyRangedAI", &Make<enemyRangedAI>},
+        {"ballAI", &Make<ballAI>},
+        {"wallAI", &Make<wallAI>},
+        {"ButtonAI", &Make<ButtonAI>},
+        {"GoalAI", &Make<GoalAI>},
+    };
     return rows;
 }
 

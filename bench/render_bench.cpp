@@ -1,0 +1,308 @@
+// Cost of rendering one frame of each scene of the game at 1280x720 on a real
+// OpenGL context (SDL's offscreen driver when there is no display, so Mesa's
+// software rasteriser on a machine without a GPU). The whole engine runs as in
+// the game; each scene is reached the way a player reaches it, left to
+// settle, and then only the graphics system's frame is timed: emitters and
+// particles advance, every pass draws, the frame is presented and finished.
+//
+// Reported per scene: wall-clock time per frame, draw calls, and the screen
+// area rasterised in full-screen layers (sprites plus particles).
+//
+// To add a scene, add one row to kScenes below: a name, the level id to switch
+// to (or a level file of ../Assets/ shown on its own), and the keys a player
+// presses once the level is up. Set PELLMIRE_BENCH_SHOTS to a folder to get a
+// PNG of every scene's frame there.
+#include <benchmark/benchmark.h>
+
+#include <epoxy/gl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "effects/ParticleSystem.h"
+#include "effects/TweenEffects.h"
+#include "engine/Core.h"
+#include "engine/GamePaused.h"
+#include "engine/KeyboardState.h"
+#include "engine/Messaging.h"
+#include "engine/VirtualKeys.h"
+#include "engine/WindowsSystem.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/IGameLevel.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/SystemHooks.h"
+#include "graphics/Graphics.h"
+#include "graphics/ScreenCoverage.h"
+#include "graphics/Screenshot.h"
+#include "objects/GameObjectFactory.h"
+#include "physics/Physics.h"
+#include "platform/AudioSilent.h"
+#include "platform/Input.h"
+#include "platform/Ticks.h"
+#include "platform/Window.h"
+#include "sound/Sound.h"
+
+namespace {
+
+using namespace TovaskEngine;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct RenderScene {
+    const char* name;       // the benchmark is BM_RenderFrame/<name>
+    int levelId;            // the level switched to after start-up
+    const char* levelFile;  // instead of a level id: "../Assets/<file>.xml" shown on its own
+    std::array<int, 8> keys;  // virtual keys pressed one after another once the level is up (0 ends)
+    float settleSeconds;    // game time between the last key and the measured frames
+};
+
+// One row per scene. Minigames join here as they are built.
+constexpr RenderScene kScenes[] = {
+    {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
+    {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
+    // Snow Race and Snow Dodge: the tutorial panel over the field, then play
+    // after R skipped the tutorial, with volleys in flight.
+    {"SnowRaceTutorial", LEVEL_MINI1, nullptr, {}, 3.0f},
+    {"SnowRacePlay", LEVEL_MINI1, nullptr, {KeyOf('R')}, 4.0f},
+    {"SnowDodgeTutorial", LEVEL_MINI3, nullptr, {}, 3.0f},
+    {"SnowDodgePlay", LEVEL_MINI3, nullptr, {KeyOf('R')}, 3.6f},
+    {"CrownTutorial", LEVEL_MINI2, nullptr, {}, 2.0f},
+    {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
+    {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
+    {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
+    {"MazeTutorial", LEVEL_MAZE, nullptr, {}, 2.0f},
+    {"MazePlay", LEVEL_MAZE, nullptr, {KeyOf('R')}, 3.0f},
+    {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
+    // The last ten seconds: three lanes of columns falling and the end message pulsing.
+    {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
+};
+
+// A level that only shows one level file: for scenes that have a file but no
+// level of their own yet.
+class FileOnlyLevel final : public IGameLevel {
+public:
+    FileOnlyLevel(int id_, std::string file_) : id(id_), file(std::move(file_)) {}
+    void Load() override { LoadFile(file); }
+    void Update(float) override {}
+    void Initialize() override { InitializeWith(true, false); }
+    int GetId() const override { return id; }
+
+private:
+    int id;
+    std::string file;
+};
+
+constexpr int kFileLevelId = 90;
+
+class BenchKeys final : public platform::KeySource {
+public:
+    bool IsKeyDown(int virtualKey) override { return virtualKey == held; }
+    int held = 0;
+};
+
+// Sends the engine's own console lines (and its errors) to a log file while it runs outside the
+// timed loop, so they do not mix with the benchmark's table.
+class QuietStdout {
+public:
+    QuietStdout() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const std::string log = "/tmp/pellmire-render-bench-" + std::to_string(getpid()) + ".log";
+        std::FILE* sink = std::fopen(log.c_str(), "a");
+        for (int i = 0; i < 2; ++i) {
+            saved[i] = dup(kStreams[i]);
+            if (sink) dup2(fileno(sink), kStreams[i]);
+        }
+        if (sink) std::fclose(sink);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (int i = 0; i < 2; ++i) {
+            if (saved[i] < 0) continue;
+            dup2(saved[i], kStreams[i]);
+            close(saved[i]);
+        }
+    }
+
+private:
+    static constexpr int kStreams[2] = {STDOUT_FILENO, STDERR_FILENO};
+    int saved[2] = {-1, -1};
+};
+
+// The game's systems on one offscreen 1280x720 window, wired as in the game.
+class RenderWorld {
+public:
+    static RenderWorld* Get() {
+        static std::unique_ptr<RenderWorld> world = Create();
+        return world && world->graphics && !world->graphics->IsHeadless() ? world.get() : nullptr;
+    }
+
+    ~RenderWorld() {
+        QuietStdout quiet;
+        if (core) core->DestroySystems();
+        messaging.reset();
+        core.reset();
+        Keyboard().SetSource(nullptr);
+        window.reset();
+        platform::ShutdownPlatform();
+    }
+
+    void Show(const RenderScene& scene) {
+        QuietStdout quiet;
+        std::srand(1);
+        int id = scene.levelId;
+        if (scene.levelFile) {
+            logic->levels.erase(kFileLevelId);
+            logic->AddLevel(kFileLevelId, new FileOnlyLevel(kFileLevelId, scene.levelFile));
+            id = kFileLevelId;
+        }
+        logic->ChangeLevel(id);
+        StepSeconds(1.0f);
+        for (int key : scene.keys) {
+            if (key == 0) break;
+            keys.held = key;
+            Step(3);
+            keys.held = 0;
+            Step(3);
+        }
+        StepSeconds(scene.settleSeconds);
+    }
+
+    // One frame of the graphics system, finished by the rasteriser.
+    void RenderFrame() {
+        graphics->Update(kFrame);
+        glFinish();
+    }
+
+    // Full-screen layers of the particles the last frame drew.
+    double ParticleLayers() const {
+        const glm::mat4 viewProjection = ViewCamera::Projection(graphics->GetViewport()) * graphics->camera.View();
+        const auto& vertices = graphics->particles.Vertices();
+        double layers = 0.0;
+        for (std::size_t quad = 0; (quad + 1) * ParticleSystem::kVerticesPerParticle <= vertices.size(); ++quad) {
+            const ParticleVertex* v = &vertices[quad * ParticleSystem::kVerticesPerParticle];
+            // Vertices 0, 1, 5, 2 go round the quad; unused quads are all zero.
+            const glm::vec3 corners[4] = {{v[0].position[0], v[0].position[1], v[0].position[2]},
+                                          {v[1].position[0], v[1].position[1], v[1].position[2]},
+                                          {v[5].position[0], v[5].position[1], v[5].position[2]},
+                                          {v[2].position[0], v[2].position[1], v[2].position[2]}};
+            if (corners[0] == corners[1] && corners[1] == corners[2]) continue;
+            layers += CornersScreenCoverage(viewProjection, corners);
+        }
+        return layers;
+    }
+
+    void SaveShot(const std::string& path) {
+        graphics->RequestScreenshot(path);
+        graphics->Update(kFrame);
+    }
+
+    Graphics* graphics = nullptr;
+
+private:
+    static std::unique_ptr<RenderWorld> Create() {
+        QuietStdout quiet;
+        auto world = std::make_unique<RenderWorld>();
+        if (!world->Build()) return nullptr;
+        return world;
+    }
+
+    bool Build() {
+        if (!platform::InitPlatform()) return false;
+        window = platform::CreateGameWindow("Pellmire", kWidth, kHeight);
+        if (!window) return false;
+        Keyboard().SetSource(&keys);
+        GamePaused() = false;
+        core = std::make_unique<CoreEngine>(platform::SystemTicks());
+        auto* windows = new WindowsSystem(nullptr, "Pellmire", kWidth, kHeight);
+        graphics = new Graphics();
+        graphics->SetWindow(window.get(), kWidth, kHeight);
+        graphics->fullscreen = false;
+        auto* physics = new Physics();
+        auto* factory = new GameObjectFactory();
+        logic = new GameLogic();
+        auto* sound = new Sound(std::make_unique<platform::SilentAudio>());
+        messaging = std::make_unique<MessagingSystem>();
+        auto* tweens = new TweenEffects();
+        for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, tweens})
+            core->AddSystem(s);
+        ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
+        core->InitializeSystems();
+        window->Show();
+        return true;
+    }
+
+    // Whole engine frames, as the loop runs them, but not drawn: the scene
+    // only has to get where the player would see it. Particles advance as
+    // they do in drawn frames.
+    void Step(int frames) {
+        graphics->minimised = true;
+        for (int i = 0; i < frames; ++i) {
+            graphics->particles.Update(kFrame);
+            core->RunFrameStart();
+            Keyboard().Update();
+            for (ISystem* s : core->Systems()) s->Update(kFrame);
+        }
+        graphics->minimised = false;
+    }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    std::unique_ptr<platform::Window> window;
+    std::unique_ptr<CoreEngine> core;
+    std::unique_ptr<MessagingSystem> messaging;
+    GameLogic* logic = nullptr;
+    BenchKeys keys;
+};
+
+// CPU time of the whole process, every thread, in seconds.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
+    RenderWorld* world = RenderWorld::Get();
+    if (!world) {
+        state.SkipWithError("no OpenGL context: the render benchmark needs a display or SDL's offscreen driver");
+        return;
+    }
+    world->Show(scene);
+    world->RenderFrame();
+    const double cpuBefore = ProcessCpuSeconds();
+    for (auto _ : state) world->RenderFrame();
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+
+    const FrameStats& stats = world->graphics->Stats();
+    const double particleLayers = world->ParticleLayers();
+    // The rasteriser's threads included: on a busy machine this moves less
+    // than the wall-clock time does.
+    state.counters["cpu_ms_all_threads"] = 1000.0 * cpuSeconds / static_cast<double>(state.iterations());
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["layers"] = stats.spriteLayers + particleLayers;
+    state.counters["particle_layers"] = particleLayers;
+    if (const char* folder = std::getenv("PELLMIRE_BENCH_SHOTS")) {
+        QuietStdout quiet;
+        world->SaveShot(std::string(folder) + "/" + scene.name + ".png");
+    }
+}
+
+// Registered from the table when the program starts.
+const bool kRegistered = [] {
+    for (const RenderScene& scene : kScenes)
+        benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + scene.name).c_str(), BM_RenderFrame, scene)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    return true;
+}();
+
+}  // namespace

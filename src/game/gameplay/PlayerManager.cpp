@@ -1,0 +1,564 @@
+// Player manager: bear creation, per-frame movement, answers to PlayerHit
+// events, markers, shadows and score text.
+#include "game/gameplay/PlayerManager.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "effects/EmitterComp.h"
+#include "effects/TweenEffects.h"
+#include "engine/GamePaused.h"
+#include "engine/KeyboardState.h"
+#include "engine/Message.h"
+#include "game/flow/CharacterChoice.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/AI.h"
+#include "game/gameplay/PlayerAI.h"
+#include "game/gameplay/PlayerControls.h"
+#include "game/gameplay/PlayerLevelState.h"
+#include "graphics/Graphics.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+#include "physics/Body.h"
+#include "physics/Shape.h"
+#include "sound/Sound.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+PlayerManager* gPlayerManager = nullptr;
+
+constexpr float kDefaultSpeed = 5.0f;
+constexpr float kBallGameSpeed = 7.5f;
+constexpr float kSlowSpeed = 2.5f;
+constexpr float kSlowSeconds = 2.0f;
+constexpr float kStunSeconds = 1.0f;
+constexpr float kSlideSpeed = 4.0f;
+constexpr float kSlideAcceleration = 2.5f;  // times the slide frame's move vector
+constexpr float kSparkSeconds = 0.4f;
+constexpr float kRespawnCooldown = 3.0f;
+constexpr float kShoveSeconds = 10.0f;
+constexpr int kShovesToPush = 2;
+
+// Bears move only while strictly inside the field.
+constexpr float kFieldHalfWidth = 19.0f;
+constexpr float kFieldHalfHeight = 11.5f;
+
+constexpr float kBlinkSeconds = 1.0f;
+constexpr float kBlinkHiddenUntil = 0.01f;
+constexpr float kBlinkPeriod = 0.1f;
+
+constexpr float kBearDepth = 1.021f;
+constexpr float kTrailDepth = -0.001f;
+constexpr float kMarkerDepth = 1.022f;
+constexpr float kShadowDepth = 1.021f;
+constexpr float kMarkerRise = 1.0f;
+constexpr float kShadowDrop = 0.3f;
+
+struct BearLook {
+    int type;
+    const char* objectName;
+    const char* texture;  // replaced by the picked skin
+    const char* markerName;
+    const char* markerTexture;
+    float markerStartX;  // the marker's x offset until a minigame moves it
+    const char* shadowName;
+    const char* shoveSpark;
+};
+
+constexpr BearLook kBearLooks[2] = {
+    {PLAYER1, "RedPlayer", "redPlayer", "P1Indicator", "Player1Indicate", 0.07f, "P1Shadow", "spark_explode_right"},
+    {PLAYER2, "GreenPlayer", "greenPlayer", "P2Indicator", "Player2Indicate", -0.07f, "P2Shadow", "spark_explode_left"},
+};
+
+// Each minigame's bear art sits a little differently in its sheet cells, so
+// the markers are nudged sideways per minigame to sit over the heads.
+struct MarkerOffsets {
+    int levelId;
+    float p1;
+    float p2;
+};
+
+constexpr MarkerOffsets kMarkerOffsets[] = {
+    {LEVEL_MINI1, 0.1f, 0.11f},  {LEVEL_MINI2, 0.1f, 0.13f}, {LEVEL_MINI3, 0.14f, -0.14f},
+    {LEVEL_MAZE, -0.12f, 0.1f},  {LEVEL_BALL, 0.07f, -0.07f}, {LEVEL_MINI8, 0.03f, -0.03f},
+};
+
+// Where a snowball sends a bear back to in the minigames with fixed
+// restart places (player 1, player 2).
+constexpr Vec2 kCrownGameRestart[2] = {{-17.0f, -7.0f}, {-17.0f, -9.0f}};
+constexpr Vec2 kCrossingRestart[2] = {{-18.0f, 0.0f}, {18.0f, 0.0f}};
+constexpr Vec2 kVolleyRestart[2] = {{-17.0f, 1.0f}, {17.0f, 1.0f}};
+
+// The grid minigame's restart cells: the player's own corner, or the other
+// top/bottom corner when the other bear stands there.
+struct GridRestart {
+    int cell;
+    int fallback;
+};
+constexpr GridRestart kGridRestart[2] = {{0, 2}, {8, 6}};
+
+// A grid step, in the order the keys are examined: its key, the change of
+// cell index, and the edge cells it cannot be taken from.
+struct GridStep {
+    int PlayerKeys::*key;
+    int delta;
+    int blocked[3];
+};
+constexpr GridStep kGridSteps[4] = {
+    {&PlayerKeys::up, -3, {0, 1, 2}},
+    {&PlayerKeys::left, -1, {0, 3, 6}},
+    {&PlayerKeys::down, 3, {6, 7, 8}},
+    {&PlayerKeys::right, 1, {2, 5, 8}},
+};
+
+int CurrentLevelId() {
+    GameLogic* logic = GameLogic::Instance();
+    return logic ? logic->GetCurrentLevelId() : -1;
+}
+
+void PlayEffect(const char* alias) {
+    if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);
+}
+
+void BlinkBear(GameObject* bear) {
+    if (TweenEffects* tweens = TweenEffects::Instance())
+        tweens->AddBlink(bear, kBlinkSeconds, kBlinkHiddenUntil, kBlinkPeriod);
+}
+
+void SetEmitterOn(GameObject* bear, const char* name, bool on) {
+    if (!bear) return;
+    if (auto* emitters = bear->Get<EmitterComp>(CT_EMITTER)) emitters->SetEmitterActive(name, on);
+}
+
+// A live BACKGROUND picture with a default box body.
+GameObject* CreateBadge(const char* objectName, const char* spriteName, const char* texture, Vec2 position,
+                        Vec2 scale, float depth) {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    if (!factory) return nullptr;
+    GameObject* badge = factory->CreateObject(BACKGROUND, objectName);
+    factory->CreateTransform(badge, position.x, position.y, scale.x, scale.y, 0.0f);
+    CreateBody(badge, std::make_unique<ShapeAABB>());
+    CreateSprite(badge, spriteName, texture, depth);
+    badge->InitializeComponents();
+    badge->SetAlive(true);
+    return badge;
+}
+
+GameObject* CreateBear(int index, const Transform& spawn, const std::string& trail) {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    if (!factory) return nullptr;
+    const BearLook& look = kBearLooks[index];
+    GameObject* bear = factory->CreateObject(look.type, look.objectName);
+    factory->CreateTransform(bear, spawn.position.x, spawn.position.y, spawn.scale.x, spawn.scale.y, spawn.rotation);
+    Sprite* sprite = CreateSprite(bear, look.objectName, look.texture, kBearDepth);
+    const CharacterChoice& choice = characterChoice();
+    if (sprite) sprite->texture = index == 0 ? choice.p1Character : choice.p2Character;
+    CreateBody(bear, std::make_unique<ShapeAABB>());
+    factory->AddComponentAndRegister(bear, CT_AI, new AI(new playerAI()));
+    EmitterComp* emitters = CreateEmitter(bear, trail, kTrailDepth);
+    bear->InitializeComponents();
+    bear->SetAlive(true);
+    if (emitters) {
+        for (const char* extra : {look.shoveSpark, "crown_spark_explode"}) {
+            emitters->AddEmitter(extra);
+            emitters->SetEmitterActive(extra, false);
+        }
+    }
+    return bear;
+}
+
+}  // namespace
+
+PlayerManager* PlayerManager::Instance() { return gPlayerManager; }
+
+PlayerManager::PlayerManager(GameObject* player1, GameObject* player2) {
+    bears[0].bear = player1;
+    bears[1].bear = player2;
+    for (BearState& state : bears)
+        if (Transform* t = TransformOf(state.bear)) state.respawnPoint = t->position;
+
+    if (gPlayerManager) {
+        std::printf("PLAYERMANAGER already initialized\n");
+        std::fflush(stdout);
+    } else {
+        if (MessagingSystem* messaging = MessagingSystem::Instance()) {
+            messaging->Subscribe<&PlayerManager::OnPlayerHit>(EVENT_PLAYER_HIT, this);
+            messaging->Subscribe<&PlayerManager::OnPlayerHealth>(EVENT_PLAYER_HEALTH, this);
+        }
+        gPlayerManager = this;
+    }
+    SetUp(player1, player2);
+}
+
+PlayerManager::~PlayerManager() {
+    // Only the manager in charge gives up the instance; a refused second one
+    // must not orphan the first.
+    if (gPlayerManager == this) gPlayerManager = nullptr;
+}
+
+void PlayerManager::SetUp(GameObject* player1, GameObject* player2) {
+    GameObject* players[2] = {player1, player2};
+    for (int i = 0; i < 2; ++i) {
+        BearState& state = bears[i];
+        const BearLook& look = kBearLooks[i];
+        state.transform = TransformOf(players[i]);
+        state.body = players[i] ? players[i]->Get<Body>(CT_BODY) : nullptr;
+        state.sprite = SpriteOf(players[i]);
+        if (state.transform) {
+            const Vec2 at = state.transform->position;
+            state.marker = CreateBadge(look.markerName, look.markerTexture, look.markerTexture,
+                                       {at.x + look.markerStartX, at.y - kMarkerRise}, {0.375f, 0.375f}, kMarkerDepth);
+            state.shadow = CreateBadge(look.shadowName, look.shadowName, "BearShadow", {at.x, at.y + kShadowDrop},
+                                       {0.45f, 0.35f}, kShadowDepth);
+        }
+        state.speed = kDefaultSpeed;
+        state.normalSpeed = kDefaultSpeed;
+    }
+    lastDt = 0.0f;
+}
+
+BearState* PlayerManager::StateOf(const GameObject* bear) {
+    if (!bear) return nullptr;
+    for (BearState& state : bears)
+        if (state.bear == bear) return &state;
+    return nullptr;
+}
+
+playerAI* PlayerManager::BehaviourOfPlayer(int index) const {
+    if (index < 0 || index > 1) return nullptr;
+    return BehaviourOf<playerAI>(bears[static_cast<std::size_t>(index)].bear);
+}
+
+void PlayerManager::Update(float dt) {
+    lastDt = dt;
+    const int levelId = CurrentLevelId();
+    if (levelId == LEVEL_BALL)
+        for (BearState& state : bears) state.speed = kBallGameSpeed;
+
+    if (!GamePaused() && bears[0].bear && bears[1].bear) {
+        UpdateSparks(dt);
+        for (BearState& state : bears) {
+            if (!state.normalMode) continue;
+            state.moveVector = {};
+            if (state.body) state.body->acceleration = {};
+        }
+        UpdateTimers(dt);
+        if (levelId == LEVEL_MINI6) {
+            MoveOnGrid();
+        } else if (levelId == LEVEL_MINI8) {
+            MoveSideways(0);
+            MoveSideways(1);
+        } else {
+            MoveFreely(0);
+            MoveFreely(1);
+        }
+        for (BearState& state : bears) state.normalMode = true;
+        FollowBears(levelId);
+    }
+
+    for (BearState& state : bears)
+        if (state.respawnCooldown > 0.0f) state.respawnCooldown -= dt;
+
+    if (levelId == LEVEL_MINI4) ReadActionKeys();
+    if (levelId == LEVEL_BALL || levelId == LEVEL_MINI8) DrawScores(levelId);
+}
+
+void PlayerManager::UpdateSparks(float dt) {
+    for (BearState& state : bears) {
+        if (state.sparkOn) state.sparkTimer -= dt;
+        if (state.sparkTimer <= 0.0f) {
+            SetEmitterOn(state.bear, "crown_spark_explode", false);
+            state.sparkOn = false;
+        }
+    }
+}
+
+void PlayerManager::UpdateTimers(float dt) {
+    for (BearState& state : bears) {
+        const bool wasHeldBack = state.slowTimer > 0.0f || state.stunTimer > 0.0f;
+        // While nothing holds the bear back its speed is whatever the level
+        // set up; that is the speed a slowdown or stun gives back.
+        if (!wasHeldBack) state.normalSpeed = state.speed;
+        const bool wasSlowed = state.slowTimer > 0.0f;
+        const bool wasStunned = state.stunTimer > 0.0f;
+        if (wasSlowed) state.slowTimer -= dt;
+        if (wasStunned) state.stunTimer -= dt;
+        const bool slowEnded = wasSlowed && state.slowTimer <= 0.0f;
+        const bool stunEnded = wasStunned && state.stunTimer <= 0.0f;
+        if (!slowEnded && !stunEnded) continue;
+        if (state.stunTimer > 0.0f) continue;  // still stunned: stays at its stun speed
+        state.speed = state.slowTimer > 0.0f ? kSlowSpeed : state.normalSpeed;
+    }
+}
+
+void PlayerManager::MoveFreely(int index) {
+    BearState& state = bears[static_cast<std::size_t>(index)];
+    if (!state.transform || !state.body) return;
+    const PlayerKeys& keys = kPlayerKeys[index];
+    const Vec2 at = state.transform->position;
+    const struct {
+        int key;
+        bool inside;
+        Vec2 direction;
+    } steps[4] = {
+        {keys.up, at.y > -kFieldHalfHeight, {0.0f, -1.0f}},
+        {keys.down, at.y < kFieldHalfHeight, {0.0f, 1.0f}},
+        {keys.left, at.x > -kFieldHalfWidth, {-1.0f, 0.0f}},
+        {keys.right, at.x < kFieldHalfWidth, {1.0f, 0.0f}},
+    };
+    const KeyboardState& keyboard = Keyboard();
+
+    if (state.normalMode) {
+        for (const auto& step : steps)
+            if (keyboard.IsKeyDown(step.key) && step.inside) state.moveVector += step.direction * state.speed;
+        if (state.stunTimer > 0.0f) {
+            if (state.sprite) state.sprite->material.transparency = 1.0f;
+            state.moveVector = {};
+        }
+        state.body->velocity = state.moveVector;
+        return;
+    }
+
+    // Slide frame: the keys only steer, through the acceleration; the bear
+    // keeps the velocity it slid in with.
+    for (const auto& step : steps)
+        if (keyboard.IsKeyDown(step.key) && step.inside) state.moveVector = step.direction * state.speed;
+    state.body->acceleration = state.moveVector * kSlideAcceleration;
+}
+
+void PlayerManager::MoveSideways(int index) {
+    BearState& state = bears[static_cast<std::size_t>(index)];
+    if (!state.transform || !state.body) return;
+    const PlayerKeys& keys = kPlayerKeys[index];
+    const float x = state.transform->position.x;
+    const KeyboardState& keyboard = Keyboard();
+    // A shove blocks the direction towards the other bear: right for player 1,
+    // left for player 2.
+    const bool leftBlocked = index == 1 && state.blocked;
+    const bool rightBlocked = index == 0 && state.blocked;
+    if (keyboard.IsKeyDown(keys.left) && x > -kFieldHalfWidth && !leftBlocked) state.moveVector += {-state.speed, 0.0f};
+    if (keyboard.IsKeyDown(keys.right) && x < kFieldHalfWidth && !rightBlocked) state.moveVector += {state.speed, 0.0f};
+    state.blocked = false;
+    state.body->velocity = state.moveVector;
+}
+
+void PlayerManager::MoveOnGrid() {
+    GridBoard* board = CurrentGridBoard();
+    if (!board) return;
+    auto& cells = board->cells;
+    const KeyboardState& keyboard = Keyboard();
+
+    for (int player = 1; player <= 2; ++player) {
+        BearState& state = bears[static_cast<std::size_t>(player - 1)];
+        const PlayerKeys& keys = kPlayerKeys[player - 1];
+        int current = 0;
+        for (int i = 0; i < 9; ++i)
+            if (cells[static_cast<std::size_t>(i)].occupant == player) current = i;
+
+        for (const GridStep& step : kGridSteps) {
+            if (!keyboard.IsKeyTriggered(keys.*step.key)) continue;
+            // A refused move ends the grid for this frame: no later key of
+            // either player counts.
+            for (int edge : step.blocked)
+                if (current == edge) return;
+            const int target = current + step.delta;
+            GridCell& cell = cells[static_cast<std::size_t>(target)];
+            if (cell.occupant != 0 && cell.occupant != player) return;
+
+            GridCell& old = cells[static_cast<std::size_t>(current)];
+            if (old.occupant == player) old.occupant = 0;
+            cell.occupant = player;
+            if (state.transform) state.transform->position = cell.position;
+            PlayEffect(player == 1 ? "FXP1Move" : "FXP2Move");
+        }
+    }
+}
+
+void PlayerManager::FollowBears(int levelId) {
+    const MarkerOffsets* offsets = nullptr;
+    for (const MarkerOffsets& row : kMarkerOffsets)
+        if (row.levelId == levelId) offsets = &row;
+
+    for (int i = 0; i < 2; ++i) {
+        BearState& state = bears[static_cast<std::size_t>(i)];
+        if (!state.transform) continue;
+        const Vec2 at = state.transform->position;
+        if (offsets) {
+            if (Transform* marker = TransformOf(state.marker))
+                marker->position = {at.x + (i == 0 ? offsets->p1 : offsets->p2), at.y - kMarkerRise};
+        }
+        if (Transform* shadow = TransformOf(state.shadow)) shadow->position = {at.x, at.y + kShadowDrop};
+    }
+}
+
+void PlayerManager::ReadActionKeys() {
+    const KeyboardState& keyboard = Keyboard();
+    for (int i = 0; i < 2; ++i) {
+        BearState& state = bears[static_cast<std::size_t>(i)];
+        const PlayerKeys& keys = kPlayerKeys[i];
+        if (keyboard.IsKeyReleased(keys.horizontalAction)) {
+            PlayEffect("FXHoriAct");
+            state.horizontalChosen = true;
+        } else if (keyboard.IsKeyReleased(keys.verticalAction)) {
+            PlayEffect("FXVertAct");
+            state.verticalChosen = true;
+        } else if (keyboard.IsKeyReleased(keys.diagonalAction)) {
+            PlayEffect("FXDiagAct");
+            state.diagonalChosen = true;
+        }
+    }
+}
+
+void PlayerManager::DrawScores(int levelId) {
+    Graphics* graphics = Graphics::Instance();
+    if (!graphics) return;
+    const float w = static_cast<float>(graphics->clientWidth);
+    const float h = static_cast<float>(graphics->clientHeight) * (levelId == LEVEL_BALL ? 0.05f : 0.055f);
+    const float xs[2] = {0.04f * w, 0.94f * w};
+    for (int i = 0; i < 2; ++i)
+        if (const playerAI* behaviour = BehaviourOfPlayer(i))
+            graphics->QueueText(std::to_string(behaviour->score), {xs[i], h});
+}
+
+void PlayerManager::OnPlayerHit(PlayerHit& hit) {
+    GameObject* other = hit.collision ? hit.collision->other : nullptr;
+    if (!other) return;
+    const int index = hit.isPlayerOne ? 0 : 1;
+    BearState& state = bears[static_cast<std::size_t>(index)];
+    const int levelId = CurrentLevelId();
+
+    if (other->type == OTHERS) {
+        switch (levelId) {
+            case LEVEL_MINI1:
+                PlayEffect("FXSnowballHit");
+                if (state.transform) state.transform->position = state.respawnPoint;
+                BlinkBear(state.bear);
+                return;
+            case LEVEL_MINI2:
+                PlayEffect("FXSnowballHit");
+                if (state.transform) state.transform->position = kCrownGameRestart[index];
+                return;
+            case LEVEL_MINI3:
+                PlayEffect("FXSnowballHit");
+                if (state.transform) state.transform->position = kCrossingRestart[index];
+                BlinkBear(state.bear);
+                return;
+            case LEVEL_MINI4:
+            case LEVEL_MINI6:
+                if (state.respawnCooldown <= 0.0f) Respawn(index, levelId);
+                return;
+            default:
+                break;
+        }
+    }
+
+    if (levelId == LEVEL_MINI8) {
+        HitInCoinRun(index, other);
+        return;
+    }
+
+    switch (other->type) {
+        case SNOWOBSTACLE:
+            if (state.body) state.moveVector = state.body->velocity.Normalized() * kSlideSpeed;
+            state.normalMode = false;
+            break;
+        case ENEMY1:
+        case ENEMY2:
+        case ENEMY3:
+            state.slowTimer = kSlowSeconds;
+            state.speed = kSlowSpeed;
+            break;
+        case CHECKPOINT:
+            if (const Transform* checkpoint = TransformOf(other)) state.respawnPoint = checkpoint->position;
+            SetEmitterOn(state.bear, "crown_spark_explode", true);
+            state.sparkTimer = kSparkSeconds;
+            state.sparkOn = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayerManager::Respawn(int index, int levelId) {
+    BearState& state = bears[static_cast<std::size_t>(index)];
+    if (levelId == LEVEL_MINI4) {
+        PlayEffect("FXSnowballHit");
+        if (state.transform) state.transform->position = kVolleyRestart[index];
+    } else if (GridBoard* board = CurrentGridBoard()) {
+        const int player = index + 1;
+        const int otherPlayer = 3 - player;
+        for (GridCell& cell : board->cells)
+            if (cell.occupant == player) cell.occupant = 0;
+        const GridRestart& restart = kGridRestart[index];
+        const int target =
+            board->cells[static_cast<std::size_t>(restart.cell)].occupant == otherPlayer ? restart.fallback : restart.cell;
+        GridCell& cell = board->cells[static_cast<std::size_t>(target)];
+        cell.occupant = player;
+        if (state.transform) state.transform->position = cell.position;
+    }
+    state.respawned = true;
+    state.respawnCooldown = kRespawnCooldown;
+}
+
+void PlayerManager::HitInCoinRun(int index, GameObject* other) {
+    BearState& self = bears[static_cast<std::size_t>(index)];
+    BearState& rival = bears[static_cast<std::size_t>(1 - index)];
+    const PlayerKeys& keys = kPlayerKeys[index];
+    // Player 1 shoves rightwards into player 2, player 2 leftwards into player 1.
+    const int towardsRival = index == 0 ? keys.right : keys.left;
+    const float pushDirection = index == 0 ? 1.0f : -1.0f;
+    const char* spark = kBearLooks[index].shoveSpark;
+
+    if (other->type == OTHERS) {
+        self.stunTimer = kStunSeconds;
+        if (playerAI* behaviour = BehaviourOfPlayer(index)) behaviour->DecreaseScore(1);
+        if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->Destroy(other);
+        BlinkBear(self.bear);
+        PlayEffect("FXSnowballHit");
+    } else if (other->type == kBearLooks[1 - index].type) {
+        const KeyboardState& keyboard = Keyboard();
+        if (keyboard.IsKeyDown(towardsRival)) {
+            if (self.body) self.body->velocity.x = 0.0f;
+            self.blocked = true;
+        }
+        if (keyboard.IsKeyTriggered(towardsRival)) {
+            ++self.pushCount;
+            self.pushActive = true;
+        }
+    }
+
+    // Every contact of the shoving bear (its own shadow included, which it
+    // touches every frame) carries the shove on and times it out.
+    if (self.pushCount >= kShovesToPush) {
+        if (self.body) self.body->velocity = {};
+        if (rival.body) rival.body->velocity = {pushDirection * self.speed, 0.0f};
+        rival.blocked = true;
+        SetEmitterOn(self.bear, spark, true);
+    }
+    if (self.pushActive) self.pushTimer += lastDt;
+    if (self.pushTimer >= kShoveSeconds) {
+        self.pushActive = false;
+        rival.blocked = false;
+        self.pushTimer = 0.0f;
+        self.pushCount = 0;
+        if (rival.body) rival.body->velocity = {};
+        SetEmitterOn(self.bear, spark, false);
+    }
+}
+
+PlayerManager* CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
+                             const std::string& p2Trail) {
+    if (PlayerManager* existing = PlayerManager::Instance()) return existing;
+    GameObject* player1 = CreateBear(0, p1Spawn, p1Trail);
+    GameObject* player2 = CreateBear(1, p2Spawn, p2Trail);
+    return new PlayerManager(player1, player2);
+}
+
+}  // namespace TovaskEngine
