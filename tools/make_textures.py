@@ -1464,7 +1464,7 @@ def tex_credits():
     lines = [("Game design, code and bears", "the Pellmire team"),
              ("Art, music and sounds", "made with our own little tools"),
              ("Font", "DejaVu Sans"),
-             ("Thanks for playing!", "Press Esc or Enter to go back")]
+             ("Thanks for playing!", "Press Esc to go back")]
     y = 190
     for head, body in lines:
         c.text(w / 2, y, head, 30, fill=INK)
@@ -1523,7 +1523,8 @@ def how_to_play_overview(w, h):
         c.text(bx + 0.02 * w, (y0 + y1) / 2, label_, 0.05 * h, fill=colour,
                anchor="lm")
         scenes.key_cluster(c, bx + 0.32 * w, (y0 + y1) / 2, keys, 0.06 * h)
-    c.text(w / 2, 0.93 * h, "Esc pauses    \u2022    Enter selects", 0.04 * h,
+    c.text(w / 2, 0.93 * h,
+           "Esc pauses or goes back    \u2022    Enter selects", 0.04 * h,
            fill=mix(INK, WHITE, 0.25))
     return c.finish()
 
