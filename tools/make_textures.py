@@ -198,8 +198,12 @@ def tex_coin():
 
 
 def tex_key(colour):
-    c = Canvas(72, 128)
-    art.key(c, 36, 64, 118, colour)
+    # The same picture is a key lying in the maze, drawn tall and narrow
+    # (0.55 x 0.95), and a found-key icon drawn square at the very bottom of
+    # the screen: this width distorts neither much, and the empty band at
+    # the bottom keeps the icon's teeth above the screen edge.
+    c = Canvas(96, 128)
+    art.key(c, 48, 58, 104, colour)
     return c.finish()
 
 
@@ -713,7 +717,7 @@ def tex_end_message():
     c = Canvas(256, 256)
     c.circle(128, 128, 118, fill=(255, 255, 255, 220), outline=INK, width=6)
     c.circle(128, 128, 104, fill=None, outline=RED, width=5)
-    title_text(c, 128, 100, "Time's", 56, colour=RED)
+    title_text(c, 128, 102, "Hurry", 50, colour=RED)
     title_text(c, 128, 160, "up!", 64, colour=RED)
     return c.finish()
 

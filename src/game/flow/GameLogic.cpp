@@ -18,9 +18,11 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MazeLevel.h"
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel8.h"
 #include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -98,6 +100,8 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
     AddLevel(LEVEL_BALL, new MiniLevel_Ball());
+    AddLevel(LEVEL_MAZE, new MazeLevel());
+    AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
@@ -178,7 +182,13 @@ void GameLogic::ChangeLevel(int id) {
     levelSwitched = true;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
-    if (Graphics* graphics = Graphics::Instance()) graphics->camera.position = {0.0f, 0.0f, 0.0f};
+    if (Graphics* graphics = Graphics::Instance()) {
+        // Every level starts from the rest position. A shake still running
+        // would otherwise end by restoring the old level's camera (the maze,
+        // for one, moves it).
+        graphics->camera.position = {0.0f, 0.0f, 0.0f};
+        graphics->camera.shaking = false;
+    }
     // Every system list is emptied and every object deleted here.
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->ClearLevel();
     cursor = nullptr;
