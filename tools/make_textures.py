@@ -220,8 +220,11 @@ def tex_crown():
         a = math.radians(40 + k * 90)
         art.snowflake(lying, 64 + 54 * math.cos(a), 64 + 48 * math.sin(a), 7,
                       colour=GOLD)
+    # The carried crown sits on the holder's head: the crown object is centred
+    # on the bear and twice its size, so the bear's head top lies at y 40 of
+    # this cell, between ears that reach y 37.
     carried = Canvas(128, 128)
-    art.crown(carried, 64, 64, 104)
+    art.crown(carried, 64, 31, 40)
     return sheet([lying.finish(), carried.finish()], 2, 128, 128)
 
 
