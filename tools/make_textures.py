@@ -667,6 +667,25 @@ TEXTURES["ScoreP1"] = (1, 1, lambda: score_plate("P1", RED))
 TEXTURES["ScoreP2"] = (1, 1, lambda: score_plate("P2", GREEN))
 
 
+def score_badge(txt, colour, tag_left):
+    """The plate under a score the game writes as text in a top corner: a
+    coloured player tag on one side, room for two digits on the other."""
+    w, h = (188, 80) if tag_left else (168, 80)
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=24)
+    x0 = 12 if tag_left else w - 84
+    c.rect(x0, 14, x0 + 72, h - 16, fill=colour, outline=INK, width=3,
+           radius=18)
+    title_text(c, x0 + 36, h / 2 - 4, txt, 34)
+    return c.finish()
+
+
+# The ball field's scores: text at 4 % and 94 % of the window width.
+TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
+TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
+
+
 @texture("TimerCount")
 def tex_timer():
     c = Canvas(128, 64)
