@@ -1485,9 +1485,8 @@ def tex_pause():
 @texture("CreditsScreen")
 def tex_credits():
     w, h = 1024, 576
-    c = scenes.sky(w, h, (120, 150, 210), (200, 225, 248))
-    scenes.falling_snow(c, art.rng_for("credits"), 50)
-    panel(c, 40, 40, w - 40, h - 30)
+    c = Canvas(w, h, ss=2)
+    panel(c, 40, 40, w - 40, h - 30, fill=scenes.PAGE_FILL)
     title_text(c, w / 2, 100, "Credits", 76, colour=GOLD)
     lines = [("Game design, code and bears", "the Pellmire team"),
              ("Art, music and sounds", "made with our own little tools"),
@@ -1528,9 +1527,8 @@ def tex_how_to_play():
 
 
 def how_to_play_overview(w, h):
-    c = scenes.sky(w, h, (170, 212, 242), (226, 242, 252))
-    scenes.falling_snow(c, art.rng_for("overview"), 20)
-    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    c = Canvas(w, h, ss=2)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h, fill=scenes.PAGE_FILL)
     title_text(c, w / 2, 0.13 * h, "How to play", 0.1 * h, colour=GOLD)
     lines = ["Two bears, one keyboard, three rounds.",
              "Each round is a minigame picked on the board.",
