@@ -477,8 +477,8 @@ def tex_emitter_circle():
 def tex_spawn_indicator():
     # Drawn light so that the level's white / red tint shows through.
     c = Canvas(128, 128)
-    c.line([(64, 70), (64, 124)], fill=(200, 200, 210), width=6)
-    c.polygon([(64, 6), (122, 104), (6, 104)], fill=(250, 250, 250),
+    c.line([(64, 70), (64, 120)], fill=(200, 200, 210), width=6)
+    c.polygon([(64, 9), (119, 104), (9, 104)], fill=(250, 250, 250),
               outline=INK, width=5)
     c.polygon([(64, 26), (104, 94), (24, 94)], fill=None,
               outline=(190, 190, 200), width=3)
@@ -680,8 +680,10 @@ def tex_timer():
 
 
 def digit(ch):
+    # A clear rim on every side: the sampler wraps, so ink on one edge would
+    # show as a thin line along the opposite one.
     c = Canvas(128, 128)
-    title_text(c, 64, 66, ch, 112, colour=WHITE)
+    title_text(c, 64, 61, ch, 102, colour=WHITE)
     return c.finish()
 
 
@@ -698,7 +700,7 @@ def tex_colon():
 
 
 
-TEXTURES["slash"] = (1, 1, lambda: label("/", 64, 128, size=96))
+TEXTURES["slash"] = (1, 1, lambda: label("/", 64, 128, size=76))
 TEXTURES["round"] = (1, 1, lambda: label("Round", 192, 128, GOLD, 56))
 
 for n in (1, 2, 3):
@@ -1468,7 +1470,7 @@ def tex_credits():
     lines = [("Game design, code and bears", "the Pellmire team"),
              ("Art, music and sounds", "made with our own little tools"),
              ("Font", "DejaVu Sans"),
-             ("Thanks for playing!", "Press Esc or Enter to go back")]
+             ("Thanks for playing!", "Press Esc to go back")]
     y = 190
     for head, body in lines:
         c.text(w / 2, y, head, 30, fill=INK)
@@ -1527,7 +1529,8 @@ def how_to_play_overview(w, h):
         c.text(bx + 0.02 * w, (y0 + y1) / 2, label_, 0.05 * h, fill=colour,
                anchor="lm")
         scenes.key_cluster(c, bx + 0.32 * w, (y0 + y1) / 2, keys, 0.06 * h)
-    c.text(w / 2, 0.93 * h, "Esc pauses    \u2022    Enter selects", 0.04 * h,
+    c.text(w / 2, 0.93 * h,
+           "Esc pauses or goes back    \u2022    Enter selects", 0.04 * h,
            fill=mix(INK, WHITE, 0.25))
     return c.finish()
 

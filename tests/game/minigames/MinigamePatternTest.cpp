@@ -8,6 +8,7 @@
 
 #include "engine/VirtualKeys.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/minigames/MinigameLevel.h"
 #include "graphics/Sprite.h"
@@ -171,6 +172,29 @@ TEST(MinigamePattern, SpawnsStandStillWhilePaused) {
     world.Tap(VK_ESCAPE);  // two frames of play, the first one included
     world.Step(10);
     EXPECT_EQ(level->spawnUpdates, before + 12);
+}
+
+TEST(MinigamePattern, ArrowsAndEnterInPlayLeaveTheHiddenPauseMenuAlone) {
+    TestWorld world;
+    ProbeMinigame* level = EnterProbe(world);
+    Hold(world, KeyOf('R'));
+    // Player 2 steers with the arrows; Enter is no game key but gets pressed.
+    for (int key : {VK_DOWN, VK_RIGHT, VK_DOWN, VK_UP, VK_DOWN, VK_RETURN}) Hold(world, key);
+    EXPECT_FALSE(GamePaused());
+
+    world.Tap(VK_ESCAPE);
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
+    MenuScreen* pause = level->menu->CurrentScreen();
+    ASSERT_EQ(pause->buttons.size(), 4u);
+    EXPECT_EQ(pause->selected, 0);
+    for (MenuButton* button : pause->buttons) {
+        SCOPED_TRACE(button->name);
+        EXPECT_FALSE(button->pressed);
+        EXPECT_EQ(SpriteOf(button->object)->frame, button->baseFrame + (button->name == "ResumeGame" ? 6 : 0));
+    }
+    world.Tap(VK_RETURN);  // Resume, the button the menu shows highlighted
+    EXPECT_FALSE(level->menuOpen);
+    EXPECT_FALSE(GamePaused());
 }
 
 TEST(MinigamePattern, ALevelLeftWithItsMenuOpenStartsAfreshNextTime) {
