@@ -44,15 +44,6 @@ ProbeMinigame* EnterProbe(TestWorld& world, const MinigameSetup& setup = kProbeS
     return level;
 }
 
-// Times a sound effect has been started since the world was made.
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    const std::string line = "play " + std::to_string(found->second.sound);
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(), line));
-}
-
 float Alpha(GameObject* object) {
     Sprite* s = SpriteOf(object);
     return s ? s->material.transparency : -1.0f;
@@ -104,9 +95,9 @@ TEST(MinigamePattern, TutorialThenReadySetGoThenPlay) {
         EXPECT_EQ(Texture(level->startMessage), m.word);
         EXPECT_EQ(level->spawnUpdates > 0, !m.paused);
     }
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
-    EXPECT_EQ(Plays(world, "FXGoSound"), 1);
-    EXPECT_EQ(Plays(world, "FXSkipTutorial"), 0);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXGoSound"), 1);
+    EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), 0);
 }
 
 TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
@@ -129,13 +120,13 @@ TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
         EXPECT_FALSE(GamePaused());
         EXPECT_FLOAT_EQ(Alpha(level->tutorialObjects.back()), 0.0f);
         EXPECT_FLOAT_EQ(Alpha(level->startMessage), 0.0f);
-        EXPECT_EQ(Plays(world, "FXSkipTutorial"), c.skipSounds);
+        EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), c.skipSounds);
 
         const int spawnsBefore = level->spawnUpdates;
         world.Step(30);
         EXPECT_EQ(level->spawnUpdates, spawnsBefore + 30);
         Hold(world, KeyOf('R'));
-        EXPECT_EQ(Plays(world, "FXSkipTutorial"), c.skipSounds);
+        EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), c.skipSounds);
         EXPECT_FALSE(GamePaused());
     }
 }
@@ -164,8 +155,8 @@ TEST(MinigamePattern, PauseMenuFreezesTheStartWordsWhereTheyWere) {
     world.StepSeconds(1.0f);
     EXPECT_FALSE(GamePaused());
     EXPECT_GT(level->spawnUpdates, 0);
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
-    EXPECT_EQ(Plays(world, "FXGoSound"), 1);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXGoSound"), 1);
 }
 
 TEST(MinigamePattern, SpawnsStandStillWhilePaused) {
@@ -279,7 +270,7 @@ TEST(MinigamePattern, ATieAtTimeUpAddsOvertimeAsOftenAsTheScoresStayEqual) {
     for (int tie = 1; tie <= 2; ++tie) {
         world.Tap(VK_END);
         world.StepSeconds(3.0f);
-        EXPECT_EQ(Plays(world, "FXOvertime"), tie);
+        EXPECT_EQ(world.EffectPlays("FXOvertime"), tie);
         EXPECT_GT(level->roundClock, 14.0f);
         EXPECT_EQ(level->roundWinner, kNoWinner);
         EXPECT_FALSE(world.logic->roundEnd.active);
@@ -296,10 +287,10 @@ TEST(MinigamePattern, LastSecondsWarningSoundsOnceOrEverySecond) {
         EnterProbe(world, TimedSetup(c.warning));
         Hold(world, KeyOf('R'));
         world.StepSeconds(19.0f);
-        EXPECT_EQ(Plays(world, "FXLastSecs"), 0);
+        EXPECT_EQ(world.EffectPlays("FXLastSecs"), 0);
         world.StepSeconds(10.5f);
-        EXPECT_GE(Plays(world, "FXLastSecs"), c.minPlays);
-        EXPECT_LE(Plays(world, "FXLastSecs"), c.maxPlays);
+        EXPECT_GE(world.EffectPlays("FXLastSecs"), c.minPlays);
+        EXPECT_LE(world.EffectPlays("FXLastSecs"), c.maxPlays);
     }
 }
 
