@@ -66,6 +66,8 @@ struct RenderScene {
 // One row per scene. Minigames join here as they are built.
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
+    // The shuffle board a match starts on, its card still spinning.
+    {"Board", LEVEL_SELECTION, nullptr, {}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
     // Snow Race and Snow Dodge: the tutorial panel over the field, then play
     // after R skipped the tutorial, with volleys in flight.

@@ -46,6 +46,10 @@ def falling_snow(c, rng, count):
             c.circle(x, y, r, fill=(255, 255, 255, 210))
 
 
+# The opaque paper of the pages that float over a level or a menu.
+PAGE_FILL = (248, 252, 255, 255)
+
+
 def panel(c, x0, y0, x1, y1, fill=(248, 252, 255, 240), border=INK,
           radius=None, width=None):
     r = radius if radius is not None else (y1 - y0) * 0.08
@@ -357,11 +361,12 @@ def key_cluster(c, cx, cy, keys, size):
 
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
                   p2_note="move"):
-    """A full tutorial page: title, picture, rule lines and both key sets."""
-    rng = art.rng_for(title)
-    c = sky(w, h, (170, 212, 242), (226, 242, 252))
-    falling_snow(c, rng, 30)
-    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    """A full tutorial page: title, picture, rule lines and both key sets.
+
+    Only the rounded panel is drawn: the page floats over the level (or the
+    menu) it explains, with the level showing round its corners."""
+    c = art.Canvas(w, h, ss=2)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h, fill=PAGE_FILL)
     title_text(c, w / 2, 0.13 * h, title, 0.1 * h, colour=art.GOLD,
                max_w=0.8 * w)
     SCENES[scene](c, 0.045 * w, 0.23 * h, 0.43 * w, 0.43 * h)

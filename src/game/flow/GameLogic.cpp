@@ -45,6 +45,22 @@ constexpr float kRoundEndSeconds = 5.0f;
 constexpr int kEasingApproach = 0;
 constexpr int kEasingBackIn = 5;
 
+// Depths of the black overlay and the round-end display, back to front. The
+// overlay darkens the level behind the display, so the display's pictures
+// must lie in front of it: at the overlay's own depth the depth test keeps
+// the overlay off every texel a picture drew, the half-transparent rims of
+// portraits and digits included, and the level shows through there as a
+// bright halo. The band stays level with the overlay on purpose: the strip
+// behind the banner keeps a glimpse of the level while the rest goes black.
+constexpr float kOverlayDepth = 1.8f;
+constexpr float kRoundStripDepth = 1.802f;
+constexpr float kRoundEndPictureDepth = 1.805f;
+constexpr float kBannerDepth = 1.81f;
+// The overlay and the band reach past both edges of a 16:9 screen at their
+// depth (about 42 units across there); narrower ones leave the level
+// showing at the sides.
+constexpr float kFullWidthScaleX = 24.0f;
+
 void AttachAI(Component& component) {
     if (gLogic) gLogic->AddAI(static_cast<AI*>(&component));
 }
@@ -138,9 +154,8 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
-    // there): a narrower one leaves the level showing at both edges.
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, kFullWidthScaleX,
+                                       20.0f, kOverlayDepth, 0.0f);
 }
 
 void GameLogic::CreateCursor() {
@@ -345,13 +360,16 @@ void GameLogic::ResetRoundEndDisplay() {
     if (r.digitTextures.empty())
         r.digitTextures = {"number0", "number1", "number2", "number3", "number4", "number5"};
 
-    r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
-    r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
-    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, 20.0f, 4.5f, 1.8f, 0.0f);
+    r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
+    r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
+    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, kFullWidthScaleX, 4.5f, kOverlayDepth, 0.0f);
     const auto build = [](const std::vector<LayoutEntry>& layout, std::vector<GameObject*>& row) {
         row.clear();
-        for (const LayoutEntry& e : layout)
-            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, 1.8f, 0.0f));
+        for (const LayoutEntry& e : layout) {
+            // The yellow strip lies behind the round label and digits.
+            const float depth = e.texture == "yellow" ? kRoundStripDepth : kRoundEndPictureDepth;
+            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, depth, 0.0f));
+        }
     };
     build(r.p1RowLayout, r.p1Row);
     build(r.p2RowLayout, r.p2Row);

@@ -199,6 +199,11 @@ void Menu::Update(float) {
         PlayMenuSound();
         return;
     }
+    // A hidden screen takes neither the arrows nor Enter. In play the pause
+    // screen stays current while hidden, and player 2 steers with the arrow
+    // keys: they would move its highlight unseen, so that Escape opened the
+    // pause menu on whichever button the last move left highlighted.
+    if (screen->alphaGoal <= 0.0f) return;
     for (int arrow : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) {
         if (keys.IsKeyTriggered(arrow)) {
             screen->HandleKey(arrow);

@@ -61,14 +61,6 @@ void SetScores(MiniLevel8& level, int p1, int p2) {
     level.players->BehaviourOfPlayer(1)->score = p2;
 }
 
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(),
-                                       "play " + std::to_string(found->second.sound)));
-}
-
 // The text queued this frame at the clock's place (top centre of the window).
 std::string ClockText(TestWorld& world) {
     const Vec2 at{0.4475f * 1280.0f, 0.04f * 720.0f};
@@ -441,7 +433,7 @@ TEST(CoinRain, EndLeavesThreeSecondsAndStartsTheLastSecondsPulse) {
     SkipIntro(world);
     MoveBearsAside(*level);
     world.StepSeconds(2.0f);
-    EXPECT_EQ(Plays(world, "FXLastSecs"), 0);
+    EXPECT_EQ(world.EffectPlays("FXLastSecs"), 0);
     EXPECT_FLOAT_EQ(SpriteOf(level->endMessage)->material.transparency, 0.0f);
 
     world.Tap(VK_END);
@@ -464,7 +456,7 @@ TEST(CoinRain, EndLeavesThreeSecondsAndStartsTheLastSecondsPulse) {
         const float alpha = SpriteOf(level->endMessage)->material.transparency;
         EXPECT_GE(alpha, m.alphaMin);
         EXPECT_LE(alpha, m.alphaMax);
-        EXPECT_EQ(Plays(world, "FXLastSecs"), m.sounds);
+        EXPECT_EQ(world.EffectPlays("FXLastSecs"), m.sounds);
     }
 }
 
@@ -491,7 +483,7 @@ TEST(CoinRain, TimeUpGoesToTheHigherScoreAndATiePlaysFifteenSecondsMore) {
             EXPECT_EQ(level->roundClock, 0.0f);
             world.Step(160);
             EXPECT_EQ(level->roundClock, 0.0f);
-            EXPECT_EQ(Plays(world, "FXOvertime"), 0);
+            EXPECT_EQ(world.EffectPlays("FXOvertime"), 0);
             ASSERT_TRUE(world.logic->roundEnd.active);
             EXPECT_EQ(world.logic->roundEnd.winner, c.winner);
             continue;
@@ -500,13 +492,13 @@ TEST(CoinRain, TimeUpGoesToTheHigherScoreAndATiePlaysFifteenSecondsMore) {
         // tie, so the next frame finds the tie again and keeps the 15 s.
         for (int tie = 1; tie <= 2; ++tie) {
             SCOPED_TRACE(tie);
-            EXPECT_EQ(Plays(world, "FXOvertime"), 2 * tie - 1);
+            EXPECT_EQ(world.EffectPlays("FXOvertime"), 2 * tie - 1);
             EXPECT_EQ(level->roundClock, 0.0f);
             world.Step();
-            EXPECT_EQ(Plays(world, "FXOvertime"), 2 * tie);
+            EXPECT_EQ(world.EffectPlays("FXOvertime"), 2 * tie);
             EXPECT_NEAR(level->roundClock, 15.0f, 1.5f * TestWorld::kFrame);
             world.Step(10);
-            EXPECT_EQ(Plays(world, "FXOvertime"), 2 * tie);
+            EXPECT_EQ(world.EffectPlays("FXOvertime"), 2 * tie);
             EXPECT_EQ(level->roundWinner, kNoWinner);
             EXPECT_EQ(MiniLevel8::PhaseAt(level->roundClock), Phase::D) << "overtime rains as the last phase";
             SetScores(*level, c.p1, c.p2);

@@ -40,15 +40,6 @@ MazeLevel* EnterMazeAndPlay(TestWorld& world) {
     return level;
 }
 
-// Times a sound effect has been started since the world was made.
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    const std::string line = "play " + std::to_string(found->second.sound);
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(), line));
-}
-
 float Alpha(GameObject* object) {
     Sprite* s = SpriteOf(object);
     return s ? s->material.transparency : -1.0f;
@@ -144,13 +135,13 @@ TEST(MazeLevel, EachBearWalksToItsKeyAndOnToItsExitAndWins) {
         EXPECT_FALSE(HasKey(*level, MinigameLevel::OtherBear(c.bear)));
         EXPECT_FALSE(pickup->alive);
         EXPECT_EQ(Alpha(icon), 1.0f);
-        EXPECT_EQ(Plays(world, "FXKeyCollect"), 1);
+        EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 1);
 
         Walk(world, *level, c.bear, *c.toExit);
         if (HasFatalFailure()) continue;
         EXPECT_TRUE(HasKey(*level, c.bear)) << "a collected key is kept";
         EXPECT_EQ(level->roundWinner, c.bear);
-        EXPECT_EQ(Plays(world, "FXKeyCollect"), 1);
+        EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 1);
         world.StepSeconds(3.0f);
         EXPECT_TRUE(world.logic->roundEnd.active);
         EXPECT_EQ(world.logic->roundEnd.winner, c.bear);
@@ -229,7 +220,7 @@ TEST(MazeLevel, KeysAreTakenInTheFirstFrameOfPlayAndSoundOncePerVisit) {
     EXPECT_TRUE(level->p2HasKey);
     EXPECT_FALSE(level->p1KeyPickup->alive);
     EXPECT_FALSE(level->p2KeyPickup->alive);
-    EXPECT_EQ(Plays(world, "FXKeyCollect"), 2);
+    EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 2);
 
     // Staying on the spot, leaving and coming back: no more sounds.
     world.StepSeconds(1.0f);
@@ -237,7 +228,7 @@ TEST(MazeLevel, KeysAreTakenInTheFirstFrameOfPlayAndSoundOncePerVisit) {
     world.Step(5);
     At(*level, PLAYER1) = kOnP1Key;
     world.Step(5);
-    EXPECT_EQ(Plays(world, "FXKeyCollect"), 2);
+    EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 2);
     EXPECT_TRUE(level->p1HasKey);
 
     // The next visit starts without keys; the pause menu holds the key back.
@@ -253,7 +244,7 @@ TEST(MazeLevel, KeysAreTakenInTheFirstFrameOfPlayAndSoundOncePerVisit) {
     EXPECT_TRUE(level->p1KeyPickup->alive);
     world.Tap(VK_ESCAPE);
     EXPECT_TRUE(level->p1HasKey);
-    EXPECT_EQ(Plays(world, "FXKeyCollect"), 3) << "a new visit sounds again";
+    EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 3) << "a new visit sounds again";
 }
 
 TEST(MazeLevel, TheCameraShiftStaysWithTheMaze) {

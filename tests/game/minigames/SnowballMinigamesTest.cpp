@@ -49,14 +49,6 @@ int SnowballsThrown(TestWorld& world) {
     }));
 }
 
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(),
-                                       "play " + std::to_string(found->second.sound)));
-}
-
 void PlaceBear(GameObject* bear, Vec2 at) {
     if (Transform* t = TransformOf(bear)) t->position = at;
 }
@@ -275,7 +267,7 @@ TEST(SnowballMinigames, ASnowballSendsTheBearBackWithABlinkAndASound) {
         world.StepSeconds(0.5f);
         EXPECT_FLOAT_EQ(TransformOf(bear)->position.x, c.sentTo.x);
         EXPECT_FLOAT_EQ(TransformOf(bear)->position.y, c.sentTo.y);
-        EXPECT_EQ(Plays(world, "FXSnowballHit"), 1);
+        EXPECT_EQ(world.EffectPlays("FXSnowballHit"), 1);
         const auto& blinks = world.tweens->Blinks();
         EXPECT_TRUE(std::any_of(blinks.begin(), blinks.end(), [&](const auto& b) { return b->object == bear; }));
     }
