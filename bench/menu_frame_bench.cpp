@@ -1,6 +1,7 @@
 // Cost of one headless frame of graphics, physics and tweens while a menu of
-// many buttons exists. Menu objects carry no body, so physics has nothing to
-// pair up and the frame grows only linearly with the buttons.
+// the largest size a menu file may describe exists. Menu objects carry no
+// body, so physics has nothing to pair up and the frame grows only linearly
+// with the buttons.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "effects/TweenEffects.h"
 #include "game/flow/Menu.h"
+#include "game/flow/MenuFile.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -23,13 +25,16 @@ namespace {
 using namespace TovaskEngine;
 
 void FrameWithMenu(benchmark::State& state) {
-    const int buttons = static_cast<int>(state.range(0));
+    const int screens = static_cast<int>(state.range(0));
     const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("pellmire-bench-menu" + std::to_string(buttons) + ".txt");
+        std::filesystem::temp_directory_path() / ("pellmire-bench-menu" + std::to_string(screens) + ".txt");
     {
+        // Every screen holds as many buttons as a screen may have.
         std::ofstream out(file);
-        for (int b = 0; b < buttons; ++b) out << "Button : B" << b << "\n";
-        out << "Screen : Big : 0\n";
+        for (int s = 0; s < screens; ++s) {
+            for (std::size_t b = 0; b < kMaxScreenButtons; ++b) out << "Button : B" << s << "_" << b << "\n";
+            out << "Screen : S" << s << " : " << s << "\n";
+        }
     }
     Graphics graphics;
     graphics.SetWindow(nullptr, 1280, 720);
@@ -50,8 +55,8 @@ void FrameWithMenu(benchmark::State& state) {
         physics.Update(kFrame);
         tweens.Update(kFrame);
     }
-    state.counters["buttons"] = buttons;
+    state.counters["menu objects"] = static_cast<double>(screens * (kMaxScreenButtons + 1));
 }
-BENCHMARK(FrameWithMenu)->Arg(20)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameWithMenu)->Arg(7)->Arg(kMaxMenuScreens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

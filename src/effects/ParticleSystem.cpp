@@ -121,13 +121,20 @@ bool ParticleSystem::LoadTemplates(const std::string& path) {
 }
 
 void ParticleSystem::ReportCellsOutsideSheet() const {
+    // One line for all of them: a sheet listed too small (or refused) would
+    // otherwise give a line per template.
     const int cellCount = static_cast<int>(cells.size());
+    std::string names;
+    int outside = 0;
     for (const auto& [name, emitter] : circleTemplates) {
         if (emitter.uvIndex < cellCount) continue;
-        std::printf("%s: E_CIRCLE \"%s\" DETAILS UV_INDEX=\"%d\" is outside the %d cells of the particle sheet; "
-                    "its particles show cell 0\n",
-                    kTemplatePath, name.c_str(), emitter.uvIndex, cellCount);
+        if (++outside <= 3) names += (names.empty() ? "\"" : ", \"") + name + "\"";
     }
+    if (outside == 0) return;
+    if (outside > 3) names += ", ...";
+    std::printf("%s: %d template(s) (%s) use a DETAILS UV_INDEX past the %d cell(s) of the particle sheet; their "
+                "particles show cell 0\n",
+                kTemplatePath, outside, names.c_str(), cellCount);
     std::fflush(stdout);
 }
 

@@ -86,8 +86,8 @@ public:
     // Rebuilds the cell table for a sheet of `rows` × `cols` equal cells,
     // row-major from the top-left. Each side is held to 1 … kMaxSheetSide.
     void BuildCells(int rows, int cols);
-    // One console line for each circle template whose UV_INDEX is past the
-    // cell table (such particles draw cell 0).
+    // One console line naming the circle templates whose UV_INDEX is past
+    // the cell table (such particles draw cell 0), when there are any.
     void ReportCellsOutsideSheet() const;
     // Replaces the circle templates with those in `path`; false when it cannot be read.
     bool LoadTemplates(const std::string& path);

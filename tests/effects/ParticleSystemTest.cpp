@@ -208,6 +208,23 @@ TEST(ParticleSheet, CellsRunRowMajorFromTheTopLeft) {
     EXPECT_FLOAT_EQ(system.CellHeight(), 0.5f);
 }
 
+TEST(ParticleSheet, TemplatesPastTheSheetAreNamedOnOneLine) {
+    ParticleSystem system;
+    for (const char* name : {"a", "b", "c", "d", "e"}) system.circleTemplates[name].uvIndex = 4;
+    system.circleTemplates["fits"].uvIndex = 3;
+    system.BuildCells(2, 2);
+    ::testing::internal::CaptureStdout();
+    system.ReportCellsOutsideSheet();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              std::string(ParticleSystem::kTemplatePath) +
+                  ": 5 template(s) (\"a\", \"b\", \"c\", ...) use a DETAILS UV_INDEX past the 4 cell(s) of the "
+                  "particle sheet; their particles show cell 0\n");
+    system.BuildCells(2, 4);
+    ::testing::internal::CaptureStdout();
+    system.ReportCellsOutsideSheet();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
 TEST(ParticleSheet, AnUnlistedOrEmptySheetIsOneCell) {
     ParticleSystem system;
     ASSERT_TRUE(system.Initialize(false));

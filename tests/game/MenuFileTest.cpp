@@ -91,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "screen\n"},
         MenuFault{"buttons_after_the_last_screen", "Screen : A : 0\nButton : B\nButton : C\n", 1,
                   "$: 2 button(s) after the last screen line belong to no screen; dropped\n"},
+        MenuFault{"too_many_buttons", [] {
+                      std::string text;
+                      for (int b = 0; b < 20000; ++b) text += "Button : B" + std::to_string(b) + "\n";
+                      return text + "Screen : Huge : 0\n";
+                  }(),
+                  1, "$ line 20001: screen \"Huge\" lists 20000 buttons; only the first 64 (the most a screen may have) "
+                     "are used\n"},
+        MenuFault{"too_many_screens", [] {
+                      std::string text;
+                      for (int s = 0; s < 65; ++s) text += "Screen : S" + std::to_string(s) + " : 0\n";
+                      return text;
+                  }(),
+                  64, "$ line 65: screen \"S64\" is past the 64 screens a menu may have; ignored\n"},
         MenuFault{"malformed_lines", "Screen : A\nButton :\nScreen:B:1\nScreen : C : 1\n", 1,
                   "$ line 1: \"Screen : A\" is not of the form \"Screen : NAME : NUMBER\"; ignored\n"
                   "$ line 2: \"Button :\" has no name after \"Button :\"; ignored\n"

@@ -1,5 +1,6 @@
 // Menu objects: made from the level's type-0 template, but without its body,
-// so a large menu costs physics nothing.
+// so physics never pairs them up (a body each once made a large menu test
+// every pair of buttons every frame).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "data/TestFiles.h"
 #include "game/flow/Menu.h"
+#include "game/flow/MenuFile.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
@@ -20,7 +22,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-TEST(MenuObjects, CarryNoBodyHoweverManyButtonsTheFileLists) {
+TEST(MenuObjects, CarryNoBody) {
     TestWorld world;
     // The template a level builds before its menu: a box body included.
     GameObject* prototype = world.factory->CreateObject(BACKGROUND, "button");
@@ -29,10 +31,11 @@ TEST(MenuObjects, CarryNoBodyHoweverManyButtonsTheFileLists) {
     CreateBody(prototype, std::make_unique<ShapeAABB>());
     prototype->InitializeComponents();
 
-    constexpr int kButtons = 2000;
+    // Seven screens of as many buttons as a screen may have.
+    constexpr int kButtons = static_cast<int>(kMaxScreenButtons);
     std::string text;
     for (int screen = 0; screen < 7; ++screen) {
-        for (int b = 0; b < kButtons / 7; ++b) text += "Button : B" + std::to_string(screen) + "_" + std::to_string(b) + "\n";
+        for (int b = 0; b < kButtons; ++b) text += "Button : B" + std::to_string(screen) + "_" + std::to_string(b) + "\n";
         text += "Screen : S" + std::to_string(screen) + " : " + std::to_string(screen) + "\n";
     }
     testing_files::ScratchFolder folder;
@@ -46,7 +49,7 @@ TEST(MenuObjects, CarryNoBodyHoweverManyButtonsTheFileLists) {
         objects.push_back(screen->object);
         for (MenuButton* button : screen->buttons) objects.push_back(button->object);
     }
-    EXPECT_EQ(objects.size(), 7u + 7 * (kButtons / 7));
+    EXPECT_EQ(objects.size(), 7u + 7 * kButtons);
     for (GameObject* object : objects) {
         ASSERT_NE(object, nullptr);
         EXPECT_EQ(object->GetComponent(CT_BODY), nullptr) << object->name;

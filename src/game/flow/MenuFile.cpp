@@ -77,6 +77,18 @@ std::vector<MenuScreenEntry> ParseMenuText(const std::string& text, const std::s
                             "go to the next screen\n", source.c_str(), lineNumber, Shown(name).c_str());
                 continue;
             }
+            if (screens.size() == kMaxMenuScreens) {
+                std::printf("%s line %d: screen \"%s\" is past the %zu screens a menu may have; ignored\n",
+                            source.c_str(), lineNumber, Shown(name).c_str(), kMaxMenuScreens);
+                pending.clear();
+                continue;
+            }
+            if (pending.size() > kMaxScreenButtons) {
+                std::printf("%s line %d: screen \"%s\" lists %zu buttons; only the first %zu (the most a screen "
+                            "may have) are used\n", source.c_str(), lineNumber, Shown(name).c_str(), pending.size(),
+                            kMaxScreenButtons);
+                pending.resize(kMaxScreenButtons);
+            }
             screens.push_back({name, pending});
             pending.clear();
             previousScreen = name;

@@ -2,10 +2,17 @@
 // which buttons each one holds.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace TovaskEngine {
+
+// Every screen and button becomes a drawn game object, and a screen shows
+// all of its buttons at once: a file listing thousands would stall the game
+// drawing them. Real menus use a handful.
+inline constexpr std::size_t kMaxMenuScreens = 64;
+inline constexpr std::size_t kMaxScreenButtons = 64;
 
 struct MenuScreenEntry {
     std::string name;
@@ -16,7 +23,8 @@ struct MenuScreenEntry {
 // count. "Button : NAME" adds a pending button; "Screen : NAME : FLAG" closes
 // a screen with every button pending since the previous screen line, unless
 // NAME repeats the previous screen's name (then the line is ignored and the
-// buttons stay pending). Buttons after the last screen are dropped. Each
+// buttons stay pending). Buttons after the last screen are dropped, and so
+// are screens and buttons past the limits above. Each
 // line that is ignored, dropped buttons, a UTF-16 file and a file without
 // screens are reported on the console; a missing file yields no screens and
 // one console line.
