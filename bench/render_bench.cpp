@@ -66,6 +66,8 @@ struct RenderScene {
 // One row per scene. Minigames join here as they are built.
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
+    // The shuffle board a match starts on, its card still spinning.
+    {"Board", LEVEL_SELECTION, nullptr, {}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
     // Snow Race and Snow Dodge: the tutorial panel over the field, then play
     // after R skipped the tutorial, with volleys in flight.
@@ -77,6 +79,11 @@ constexpr RenderScene kScenes[] = {
     {"CrownPlay", LEVEL_MINI2, nullptr, {KeyOf('R')}, 3.0f},
     {"BallTutorial", LEVEL_BALL, nullptr, {}, 2.0f},
     {"BallPlay", LEVEL_BALL, nullptr, {KeyOf('R')}, 3.0f},
+    {"MazeTutorial", LEVEL_MAZE, nullptr, {}, 2.0f},
+    {"MazePlay", LEVEL_MAZE, nullptr, {KeyOf('R')}, 3.0f},
+    {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
+    // The last ten seconds: three lanes of columns falling and the end message pulsing.
+    {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
 };
 
 // A level that only shows one level file: for scenes that have a file but no

@@ -493,7 +493,16 @@ def bear(c, ox, oy, size, fur, scarf, facing=(0, 1), step=1, extra=None):
         c.ellipse(hx, hy, 15.5 * u, 14 * u, fill=None, outline=INK, width=ow)
 
 
-def bear_sheet(fur, scarf, cell=64):
+# Pixel size of one bear sheet cell. The character selection shows a cell at
+# about 174 px on a 1280x720 screen, so the cell is at least that big: drawn
+# larger, the sprite is only ever shrunk there (sharp) instead of stretched
+# (soft). The minigames' 30 px bears read the texture's mipmaps, and 192 keeps
+# every cell whole down to the 3 px level (192 = 3 * 2^6), so small mip levels
+# never blend neighbouring poses.
+BEAR_CELL = 192
+
+
+def bear_sheet(fur, scarf, cell=BEAR_CELL):
     sheet = Image.new("RGBA", (cell * 3, cell * 8), (0, 0, 0, 0))
     for row, facing in enumerate(BEAR_ROWS):
         for col in range(3):

@@ -198,8 +198,12 @@ def tex_coin():
 
 
 def tex_key(colour):
-    c = Canvas(72, 128)
-    art.key(c, 36, 64, 118, colour)
+    # The same picture is a key lying in the maze, drawn tall and narrow
+    # (0.55 x 0.95), and a found-key icon drawn square at the very bottom of
+    # the screen: this width distorts neither much, and the empty band at
+    # the bottom keeps the icon's teeth above the screen edge.
+    c = Canvas(96, 128)
+    art.key(c, 48, 58, 104, colour)
     return c.finish()
 
 
@@ -216,8 +220,11 @@ def tex_crown():
         a = math.radians(40 + k * 90)
         art.snowflake(lying, 64 + 54 * math.cos(a), 64 + 48 * math.sin(a), 7,
                       colour=GOLD)
+    # The carried crown sits on the holder's head: the crown object is centred
+    # on the bear and twice its size, so the bear's head top lies at y 40 of
+    # this cell, between ears that reach y 37.
     carried = Canvas(128, 128)
-    art.crown(carried, 64, 64, 104)
+    art.crown(carried, 64, 31, 40)
     return sheet([lying.finish(), carried.finish()], 2, 128, 128)
 
 
@@ -473,8 +480,8 @@ def tex_emitter_circle():
 def tex_spawn_indicator():
     # Drawn light so that the level's white / red tint shows through.
     c = Canvas(128, 128)
-    c.line([(64, 70), (64, 124)], fill=(200, 200, 210), width=6)
-    c.polygon([(64, 6), (122, 104), (6, 104)], fill=(250, 250, 250),
+    c.line([(64, 70), (64, 120)], fill=(200, 200, 210), width=6)
+    c.polygon([(64, 9), (119, 104), (9, 104)], fill=(250, 250, 250),
               outline=INK, width=5)
     c.polygon([(64, 26), (104, 94), (24, 94)], fill=None,
               outline=(190, 190, 200), width=3)
@@ -660,6 +667,25 @@ TEXTURES["ScoreP1"] = (1, 1, lambda: score_plate("P1", RED))
 TEXTURES["ScoreP2"] = (1, 1, lambda: score_plate("P2", GREEN))
 
 
+def score_badge(txt, colour, tag_left):
+    """The plate under a score the game writes as text in a top corner: a
+    coloured player tag on one side, room for two digits on the other."""
+    w, h = (188, 80) if tag_left else (168, 80)
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=24)
+    x0 = 12 if tag_left else w - 84
+    c.rect(x0, 14, x0 + 72, h - 16, fill=colour, outline=INK, width=3,
+           radius=18)
+    title_text(c, x0 + 36, h / 2 - 4, txt, 34)
+    return c.finish()
+
+
+# The ball field's scores: text at 4 % and 94 % of the window width.
+TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
+TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
+
+
 @texture("TimerCount")
 def tex_timer():
     c = Canvas(128, 64)
@@ -676,8 +702,10 @@ def tex_timer():
 
 
 def digit(ch):
+    # A clear rim on every side: the sampler wraps, so ink on one edge would
+    # show as a thin line along the opposite one.
     c = Canvas(128, 128)
-    title_text(c, 64, 66, ch, 112, colour=WHITE)
+    title_text(c, 64, 61, ch, 102, colour=WHITE)
     return c.finish()
 
 
@@ -694,7 +722,7 @@ def tex_colon():
 
 
 
-TEXTURES["slash"] = (1, 1, lambda: label("/", 64, 128, size=96))
+TEXTURES["slash"] = (1, 1, lambda: label("/", 64, 128, size=76))
 TEXTURES["round"] = (1, 1, lambda: label("Round", 192, 128, GOLD, 56))
 
 for n in (1, 2, 3):
@@ -711,7 +739,7 @@ def tex_end_message():
     c = Canvas(256, 256)
     c.circle(128, 128, 118, fill=(255, 255, 255, 220), outline=INK, width=6)
     c.circle(128, 128, 104, fill=None, outline=RED, width=5)
-    title_text(c, 128, 100, "Time's", 56, colour=RED)
+    title_text(c, 128, 102, "Hurry", 50, colour=RED)
     title_text(c, 128, 160, "up!", 64, colour=RED)
     return c.finish()
 
@@ -1457,14 +1485,13 @@ def tex_pause():
 @texture("CreditsScreen")
 def tex_credits():
     w, h = 1024, 576
-    c = scenes.sky(w, h, (120, 150, 210), (200, 225, 248))
-    scenes.falling_snow(c, art.rng_for("credits"), 50)
-    panel(c, 40, 40, w - 40, h - 30)
+    c = Canvas(w, h, ss=2)
+    panel(c, 40, 40, w - 40, h - 30, fill=scenes.PAGE_FILL)
     title_text(c, w / 2, 100, "Credits", 76, colour=GOLD)
     lines = [("Game design, code and bears", "the Pellmire team"),
              ("Art, music and sounds", "made with our own little tools"),
              ("Font", "DejaVu Sans"),
-             ("Thanks for playing!", "Press Esc or Enter to go back")]
+             ("Thanks for playing!", "Press Esc to go back")]
     y = 190
     for head, body in lines:
         c.text(w / 2, y, head, 30, fill=INK)
@@ -1500,9 +1527,8 @@ def tex_how_to_play():
 
 
 def how_to_play_overview(w, h):
-    c = scenes.sky(w, h, (170, 212, 242), (226, 242, 252))
-    scenes.falling_snow(c, art.rng_for("overview"), 20)
-    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    c = Canvas(w, h, ss=2)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h, fill=scenes.PAGE_FILL)
     title_text(c, w / 2, 0.13 * h, "How to play", 0.1 * h, colour=GOLD)
     lines = ["Two bears, one keyboard, three rounds.",
              "Each round is a minigame picked on the board.",
@@ -1523,7 +1549,8 @@ def how_to_play_overview(w, h):
         c.text(bx + 0.02 * w, (y0 + y1) / 2, label_, 0.05 * h, fill=colour,
                anchor="lm")
         scenes.key_cluster(c, bx + 0.32 * w, (y0 + y1) / 2, keys, 0.06 * h)
-    c.text(w / 2, 0.93 * h, "Esc pauses    \u2022    Enter selects", 0.04 * h,
+    c.text(w / 2, 0.93 * h,
+           "Esc pauses or goes back    \u2022    Enter selects", 0.04 * h,
            fill=mix(INK, WHITE, 0.25))
     return c.finish()
 

@@ -46,6 +46,10 @@ def falling_snow(c, rng, count):
             c.circle(x, y, r, fill=(255, 255, 255, 210))
 
 
+# The opaque paper of the pages that float over a level or a menu.
+PAGE_FILL = (248, 252, 255, 255)
+
+
 def panel(c, x0, y0, x1, y1, fill=(248, 252, 255, 240), border=INK,
           radius=None, width=None):
     r = radius if radius is not None else (y1 - y0) * 0.08
@@ -160,27 +164,41 @@ def scene_dodge(c, x0, y0, w, h):
 
 
 def scene_maze(c, x0, y0, w, h):
+    """The maze as the level lays it out: the bears start in the bottom
+    corners, each key lies high up on the far side, and each exit flag stands
+    at the bottom under its key, next to where the other bear starts."""
     scene_field(c, x0, y0, w, h, (226, 240, 232))
     u = w / 100
     cell = 10 * u
-    walls = ["##########", "#........#", "#.##.###.#", "#.#....#.#",
-             "#.#.##.#.#", "#...#....#", "###.#.####"]
-    gy0 = y0 + (h - len(walls) * cell * 0.62) / 2 - 2 * u
+    walls = ["##########", "#........#", "###.##.###", "#........#",
+             "#.##..##.#", "#........#", "#........#"]
+    # Centred, and no taller than a wide box allows, so that the corners
+    # (keys, flags) stay inside the round board pictures too.
+    ch = min((h - 5 * u) / len(walls), 6.2 * u)
+    gy0 = y0 + (h - len(walls) * ch) / 2
     for r, row in enumerate(walls):
-        for k, ch in enumerate(row):
-            if ch == "#":
-                bx, by = x0 + k * cell, gy0 + r * cell * 0.62
+        for k, mark in enumerate(row):
+            if mark == "#":
+                bx, by = x0 + k * cell, gy0 + r * ch
                 c.rect(bx + u * 0.4, by + u * 0.4, bx + cell - u * 0.4,
-                       by + cell * 0.62 - u * 0.4, fill=mix(PINE, WHITE, 0.2),
+                       by + ch - u * 0.4, fill=mix(PINE, WHITE, 0.2),
                        outline=INK, width=u * 0.4, radius=u)
-    art.key(c, x0 + 85 * u, gy0 + 3.2 * cell * 0.62, 9 * u, RED)
-    art.key(c, x0 + 15 * u, gy0 + 4.2 * cell * 0.62, 9 * u, GREEN)
-    c.rect(x0 + 4 * u, y0 + h - 9 * u, x0 + 96 * u, y0 + h - 2 * u,
-           fill=(255, 240, 170), outline=GOLD_DARK, width=u * 0.6, radius=u)
-    c.text(x0 + 50 * u, y0 + h - 5.5 * u, "EXIT", 5 * u, fill=GOLD_DARK)
-    mini_bear(c, x0 + 35 * u, gy0 + 1.1 * cell * 0.62, 11 * u, "redPlayer",
+
+    def mid(r):
+        return gy0 + (r + 0.5) * ch
+    # Each bear's way: from its corner across to its key.
+    art.arrow(c, x0 + 30 * u, mid(5), x0 + 72 * u, mid(1) + 1 * u,
+              colour=mix(RED, WHITE, 0.2), width=u * 0.9)
+    art.arrow(c, x0 + 70 * u, mid(5), x0 + 28 * u, mid(1) + 1 * u,
+              colour=mix(GREEN_DARK, WHITE, 0.2), width=u * 0.9)
+    art.key(c, x0 + 84 * u, mid(1), ch * 0.95, RED)
+    art.key(c, x0 + 16 * u, mid(1), ch * 0.95, GREEN)
+    base = gy0 + len(walls) * ch - 0.5 * u
+    art.flag(c, x0 + 82 * u, base, ch * 1.5, RED)
+    art.flag(c, x0 + 13 * u, base, ch * 1.5, GREEN)
+    mini_bear(c, x0 + 23 * u, mid(5) + 0.3 * ch, ch * 1.3, "redPlayer",
               (1, 0), 0)
-    mini_bear(c, x0 + 65 * u, gy0 + 1.1 * cell * 0.62, 11 * u, "greenPlayer",
+    mini_bear(c, x0 + 77 * u, mid(5) + 0.3 * ch, ch * 1.3, "greenPlayer",
               (-1, 0), 2)
 
 
@@ -343,11 +361,12 @@ def key_cluster(c, cx, cy, keys, size):
 
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
                   p2_note="move"):
-    """A full tutorial page: title, picture, rule lines and both key sets."""
-    rng = art.rng_for(title)
-    c = sky(w, h, (170, 212, 242), (226, 242, 252))
-    falling_snow(c, rng, 30)
-    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h)
+    """A full tutorial page: title, picture, rule lines and both key sets.
+
+    Only the rounded panel is drawn: the page floats over the level (or the
+    menu) it explains, with the level showing round its corners."""
+    c = art.Canvas(w, h, ss=2)
+    panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h, fill=PAGE_FILL)
     title_text(c, w / 2, 0.13 * h, title, 0.1 * h, colour=art.GOLD,
                max_w=0.8 * w)
     SCENES[scene](c, 0.045 * w, 0.23 * h, 0.43 * w, 0.43 * h)
@@ -427,10 +446,10 @@ TUTORIALS = {
     "MazeRunTutorial": (
         "Maze Run", "maze",
         ["Find your key, then get out!",
-         "* Red key for Player 1,",
-         "  green key for Player 2.",
-         "* With your key, run to your exit",
-         "  at the bottom of the maze.",
+         "* Red key and flag for Player 1,",
+         "  green key and flag for Player 2.",
+         "* Your key is on the far side: take",
+         "  it down to your flag at the bottom.",
          "* First bear out with its key wins."],
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
     "BallTutorial": (

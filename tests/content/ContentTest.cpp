@@ -249,6 +249,32 @@ TEST(ContentTextures, EveryListedImageLoadsAndSplitsIntoItsGrid) {
     }
 }
 
+// Pictures drawn on their own, many of them enlarged. The sampler wraps, so
+// ink on one border of the image also shows, as a thin line, along the
+// opposite one: each keeps a fully transparent rim.
+TEST(ContentTextures, FreeStandingPicturesKeepAClearRim) {
+    constexpr std::string_view kFreeStanding[] = {
+        "number0", "number1", "number2", "number3", "number4", "number5", "slash", "colon", "round",
+        "yellow", "Ready", "Set", "Go", "EndMessage", "Player1Win", "Player2Win", "Player1Indicate",
+        "Player2Indicate", "SpawnIndicator", "snowball", "crown_frame", "MessageBox", "OverallScore",
+    };
+    const TextureListing list = ReadTextureList();
+    ASSERT_TRUE(list.error.empty()) << list.error;
+    for (std::string_view alias : kFreeStanding) {
+        SCOPED_TRACE(std::string(alias));
+        ASSERT_TRUE(list.entries.count(std::string(alias)));
+        int w = 0, h = 0, comp = 0;
+        unsigned char* pixels = stbi_load(ImagePath(list, std::string(alias)).c_str(), &w, &h, &comp, 4);
+        ASSERT_NE(pixels, nullptr);
+        int inked = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && pixels[(y * w + x) * 4 + 3] != 0) ++inked;
+        stbi_image_free(pixels);
+        EXPECT_EQ(inked, 0) << "pixels on the border are not fully transparent";
+    }
+}
+
 TEST(ContentTextures, EveryAliasTheCodeNamesIsListed) {
     const TextureListing list = ReadTextureList();
     ASSERT_TRUE(list.error.empty()) << list.error;

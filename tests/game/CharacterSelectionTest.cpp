@@ -66,16 +66,6 @@ bool OnScreen(GameObject* object) {
     return Alpha(object) > 0.0f && t && std::abs(t->position.x) < 22.0f && std::abs(t->position.y) < 13.0f;
 }
 
-// How often the effect has been started since the world began.
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto& effects = world.sound->Effects();
-    const auto found = effects.find(alias);
-    if (found == effects.end()) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    const std::string line = "play " + std::to_string(found->second.sound);
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(), line));
-}
-
 int BlinksOn(TestWorld& world, GameObject* object) {
     int n = 0;
     for (const auto& blink : world.tweens->Blinks()) n += blink->object == object ? 1 : 0;
@@ -191,7 +181,7 @@ TEST(CharacterSelection, ChoiceKeysWrapAndStepOverTheOtherPlayersBear) {
         EXPECT_EQ(Texture(level->p1Object), characterNames[c.wantP1]);
         EXPECT_EQ(Texture(level->p2Object), characterNames[c.wantP2]);
         EXPECT_NE(out.find(c.line), std::string::npos) << out;
-        EXPECT_EQ(Plays(world, "FXSelectCharacter"), 1);
+        EXPECT_EQ(world.EffectPlays("FXSelectCharacter"), 1);
     }
 }
 
@@ -202,12 +192,12 @@ TEST(CharacterSelection, ReadyPlayersKeepTheirBearAndSpaceAndCtrlAlwaysToggle) {
     EXPECT_TRUE(level->IsP1Ready());
     EXPECT_FLOAT_EQ(Alpha(level->readyMarkers[0]), 1.0f);
     EXPECT_FLOAT_EQ(Alpha(level->readyMarkers[1]), 0.0f);
-    EXPECT_EQ(Plays(world, "FXCharacterSelect"), 1);
+    EXPECT_EQ(world.EffectPlays("FXCharacterSelect"), 1);
 
     world.Tap(kA);
     world.Tap(kD);
     EXPECT_EQ(level->p1Choice, 0);
-    EXPECT_EQ(Plays(world, "FXSelectCharacter"), 0);
+    EXPECT_EQ(world.EffectPlays("FXSelectCharacter"), 0);
     world.Tap(VK_RIGHT);  // player 2 is still choosing
     EXPECT_EQ(level->p2Choice, 2);
 
@@ -216,7 +206,7 @@ TEST(CharacterSelection, ReadyPlayersKeepTheirBearAndSpaceAndCtrlAlwaysToggle) {
     EXPECT_FLOAT_EQ(Alpha(level->readyMarkers[0]), 0.0f);
     world.Tap(kD);
     EXPECT_EQ(level->p1Choice, 1);
-    EXPECT_EQ(Plays(world, "FXCharacterSelect"), 2);
+    EXPECT_EQ(world.EffectPlays("FXCharacterSelect"), 2);
 }
 
 GameObject* Named(LevelChooseCharacter* level, const std::string& name) {
@@ -276,7 +266,7 @@ TEST(CharacterSelection, CountdownShowsEachDigitWithOneSoundAndSwitchesOnceBelow
     PressFor1Frame(world, VK_CONTROL);  // both ready from this frame on
     GameObject* digit = level->countdownDigit;
     EXPECT_FALSE(OnScreen(digit));
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 0);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 0);
 
     // "3" only sounds; "2" and "1" also blink briefly as they appear.
     struct Mark {
@@ -293,7 +283,7 @@ TEST(CharacterSelection, CountdownShowsEachDigitWithOneSoundAndSwitchesOnceBelow
         world.Step(m.frame - frames);
         frames = m.frame;
         EXPECT_EQ(Texture(digit), m.texture);
-        EXPECT_EQ(Plays(world, "FXReadySetSound"), m.sounds);
+        EXPECT_EQ(world.EffectPlays("FXReadySetSound"), m.sounds);
         EXPECT_EQ(BlinksOn(world, digit), m.blinks);
         EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_CHOOSE_CHARACTER);
     }
@@ -305,7 +295,7 @@ TEST(CharacterSelection, CountdownShowsEachDigitWithOneSoundAndSwitchesOnceBelow
     world.Step();
     EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
     EXPECT_EQ(board->visits, 1);
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 3);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 3);
 }
 
 TEST(CharacterSelection, WithdrawingStopsTheCountdownAndTheRerunDoesNotRepeatSounds) {
@@ -315,7 +305,7 @@ TEST(CharacterSelection, WithdrawingStopsTheCountdownAndTheRerunDoesNotRepeatSou
     PressFor1Frame(world, VK_CONTROL);
     world.StepSeconds(1.5f);
     EXPECT_EQ(Texture(level->countdownDigit), "number2");
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
 
     PressFor1Frame(world, VK_CONTROL);  // player 2 withdraws
     EXPECT_FALSE(level->IsP2Ready());
@@ -334,11 +324,11 @@ TEST(CharacterSelection, WithdrawingStopsTheCountdownAndTheRerunDoesNotRepeatSou
     EXPECT_EQ(Texture(level->countdownDigit), "number2");
     EXPECT_TRUE(OnScreen(level->countdownDigit));
     // "3" and "2" were heard (and "2" blinked) earlier in this visit.
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
     EXPECT_EQ(BlinksOn(world, level->countdownDigit), 1);
     world.StepSeconds(1.0f);
     EXPECT_EQ(Texture(level->countdownDigit), "number1");
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 3);  // "1" is heard for the first time
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 3);  // "1" is heard for the first time
     EXPECT_EQ(BlinksOn(world, level->countdownDigit), 2);
 }
 

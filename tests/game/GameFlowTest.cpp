@@ -3,6 +3,11 @@
 // count and the round-end display, the behaviour pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <list>
+#include <vector>
+
 #include "engine/VirtualKeys.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
@@ -191,6 +196,39 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     EXPECT_FALSE(world.logic->roundEnd.active);
     EXPECT_EQ(world.logic->score.p2Wins, 1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);
+}
+
+// The overlay darkens the level behind the round-end display. A picture at the
+// overlay's depth keeps the overlay off its half-transparent rim (the depth
+// test rejects equal depths) and the level shines through there as a halo:
+// every picture must be drawn after the overlay and lie in front of it, and
+// the yellow strip behind the round label and digits it carries.
+TEST(GameFlow, RoundEndPicturesLieInFrontOfTheDarkeningOverlay) {
+    TestWorld world;
+    EnterMainMenu(world);
+    world.logic->ShowRoundWinner(PLAYER1);
+    const RoundEndDisplay& r = world.logic->roundEnd;
+    const std::list<Sprite*>& drawn = world.graphics->Sprites();
+    const auto drawIndex = [&](GameObject* object) {
+        const auto at = std::find(drawn.begin(), drawn.end(), SpriteOf(object));
+        return at == drawn.end() ? -1 : static_cast<int>(std::distance(drawn.begin(), at));
+    };
+    GameObject* overlay = world.logic->transition.overlay;
+    ASSERT_GE(drawIndex(overlay), 0);
+    std::vector<GameObject*> pictures = {r.p1Banner, r.p2Banner};
+    for (const auto* row : {&r.p1Row, &r.p2Row, &r.roundRow}) pictures.insert(pictures.end(), row->begin(), row->end());
+    ASSERT_EQ(pictures.size(), 11u);
+    for (GameObject* picture : pictures) {
+        SCOPED_TRACE(picture->name);
+        EXPECT_GT(drawIndex(picture), drawIndex(overlay));
+        EXPECT_GT(SpriteOf(picture)->depth, SpriteOf(overlay)->depth);
+    }
+    GameObject* strip = r.roundRow.back();
+    ASSERT_EQ(SpriteOf(strip)->texture, "yellow");
+    for (size_t i = 0; i + 1 < r.roundRow.size(); ++i) {
+        EXPECT_LT(drawIndex(strip), drawIndex(r.roundRow[i]));
+        EXPECT_LT(SpriteOf(strip)->depth, SpriteOf(r.roundRow[i])->depth);
+    }
 }
 
 TEST(GameFlow, ZoomInKeepsTheDepthGoalOfItsFirstCall) {

@@ -105,6 +105,7 @@ TEST(LevelSelection, AMatchPlaysThreeDifferentMinigamesAndEachShuffleShowsOneFew
         for (int i = 0; i < round; ++i) {
             const auto place = std::find(board->allLevels.begin(), board->allLevels.end(), drawn[i]);
             EXPECT_EQ(TransformOf(board->markers[i])->position, board->boardSlots[place - board->allLevels.begin()]);
+            EXPECT_FLOAT_EQ(SpriteOf(board->markers[i])->material.tint[3], 1.0f);
         }
 
         std::set<std::string> expected;
@@ -224,6 +225,7 @@ TEST(LevelSelection, ThePodiumShowsTheOverallWinnerThenReturnsToTheMainMenu) {
         GameObject* card = board->cards[0].first;
         EXPECT_EQ(TextureOf(card), c.banner);
         EXPECT_FLOAT_EQ(AlphaOf(card), 1.0f);
+        EXPECT_FLOAT_EQ(SpriteOf(card)->material.tint[3], 1.0f);  // a zero tint would blank the banner out
         EXPECT_EQ(TransformOf(card)->position, Vec2(0.0f, -6.0f));
         for (size_t i = 1; i < board->cards.size(); ++i) EXPECT_FLOAT_EQ(AlphaOf(board->cards[i].first), 0.0f);
         EXPECT_EQ(TextureOf(board->moving), "stand");

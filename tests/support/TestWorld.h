@@ -3,7 +3,9 @@
 // end to end against the real data folder.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "effects/TweenEffects.h"
 #include "engine/Core.h"
@@ -72,6 +74,16 @@ public:
     }
     // Runs frames until `seconds` of game time have passed.
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+    // How often the sound effect `alias` has been started since the world was
+    // made; -1 when the sound list has no such effect.
+    int EffectPlays(const std::string& alias) const {
+        const auto found = sound->Effects().find(alias);
+        if (found == sound->Effects().end() || found->second.sound == 0) return -1;
+        auto& audio = static_cast<platform::SilentAudio&>(sound->Audio());
+        const std::string line = "play " + std::to_string(found->second.sound);
+        return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(), line));
+    }
 
     // Holds `key` for one frame, then lets go for one frame.
     void Tap(int key) {

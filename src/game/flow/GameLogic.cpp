@@ -18,9 +18,11 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
+#include "game/minigames/MazeLevel.h"
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel8.h"
 #include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -42,6 +44,22 @@ GameLogic* gLogic = nullptr;
 constexpr float kRoundEndSeconds = 5.0f;
 constexpr int kEasingApproach = 0;
 constexpr int kEasingBackIn = 5;
+
+// Depths of the black overlay and the round-end display, back to front. The
+// overlay darkens the level behind the display, so the display's pictures
+// must lie in front of it: at the overlay's own depth the depth test keeps
+// the overlay off every texel a picture drew, the half-transparent rims of
+// portraits and digits included, and the level shows through there as a
+// bright halo. The band stays level with the overlay on purpose: the strip
+// behind the banner keeps a glimpse of the level while the rest goes black.
+constexpr float kOverlayDepth = 1.8f;
+constexpr float kRoundStripDepth = 1.802f;
+constexpr float kRoundEndPictureDepth = 1.805f;
+constexpr float kBannerDepth = 1.81f;
+// The overlay and the band reach past both edges of a 16:9 screen at their
+// depth (about 42 units across there); narrower ones leave the level
+// showing at the sides.
+constexpr float kFullWidthScaleX = 24.0f;
 
 void AttachAI(Component& component) {
     if (gLogic) gLogic->AddAI(static_cast<AI*>(&component));
@@ -82,6 +100,8 @@ GameLogic::GameLogic() {
     AddLevel(LEVEL_MINI2, new MiniLevel2());
     AddLevel(LEVEL_MINI3, new MiniLevel3());
     AddLevel(LEVEL_BALL, new MiniLevel_Ball());
+    AddLevel(LEVEL_MAZE, new MazeLevel());
+    AddLevel(LEVEL_MINI8, new MiniLevel8());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];
@@ -134,9 +154,8 @@ void GameLogic::Initialize() {
     transition.alphaGoal = 1.0f;
     transition.started = false;
     transition.fadedIn = false;
-    // Wide enough to cover a 16:9 screen at its depth (about 42 units across
-    // there): a narrower one leaves the level showing at both edges.
-    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, 24.0f, 20.0f, 1.8f, 0.0f);
+    transition.overlay = CreatePicture("lvltrans - black", "lvlTransition - black", "black", 0.0f, 0.0f, kFullWidthScaleX,
+                                       20.0f, kOverlayDepth, 0.0f);
 }
 
 void GameLogic::CreateCursor() {
@@ -163,7 +182,13 @@ void GameLogic::ChangeLevel(int id) {
     levelSwitched = true;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
-    if (Graphics* graphics = Graphics::Instance()) graphics->camera.position = {0.0f, 0.0f, 0.0f};
+    if (Graphics* graphics = Graphics::Instance()) {
+        // Every level starts from the rest position. A shake still running
+        // would otherwise end by restoring the old level's camera (the maze,
+        // for one, moves it).
+        graphics->camera.position = {0.0f, 0.0f, 0.0f};
+        graphics->camera.shaking = false;
+    }
     // Every system list is emptied and every object deleted here.
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->ClearLevel();
     cursor = nullptr;
@@ -335,13 +360,16 @@ void GameLogic::ResetRoundEndDisplay() {
     if (r.digitTextures.empty())
         r.digitTextures = {"number0", "number1", "number2", "number3", "number4", "number5"};
 
-    r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
-    r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, 1.81f, 0.0f);
-    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, 20.0f, 4.5f, 1.8f, 0.0f);
+    r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
+    r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
+    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, kFullWidthScaleX, 4.5f, kOverlayDepth, 0.0f);
     const auto build = [](const std::vector<LayoutEntry>& layout, std::vector<GameObject*>& row) {
         row.clear();
-        for (const LayoutEntry& e : layout)
-            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, 1.8f, 0.0f));
+        for (const LayoutEntry& e : layout) {
+            // The yellow strip lies behind the round label and digits.
+            const float depth = e.texture == "yellow" ? kRoundStripDepth : kRoundEndPictureDepth;
+            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, depth, 0.0f));
+        }
     };
     build(r.p1RowLayout, r.p1Row);
     build(r.p2RowLayout, r.p2Row);

@@ -72,7 +72,7 @@ public:
 
     void Initialize() {}
     // Hands at most one newly pressed key to the current screen: Escape,
-    // then the arrows, then Enter.
+    // then the arrows, then Enter; a hidden screen takes Escape only.
     void Update(float dt);
     std::string GetName() const { return name; }
 

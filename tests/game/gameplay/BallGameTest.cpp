@@ -42,7 +42,7 @@ TEST(BallGame, WallMirrorsTheBallAndCapsItsSpeed) {
         GameplayWorld::Touch(wall, ball);
         EXPECT_NEAR(BodyOf(ball)->velocity.x, c.after.x, 1e-3f);
         EXPECT_NEAR(BodyOf(ball)->velocity.y, c.after.y, 1e-3f);
-        EXPECT_EQ(world.Plays("FXBallTreeSound"), 1);
+        EXPECT_EQ(world.EffectPlays("FXBallTreeSound"), 1);
     }
 }
 
@@ -52,7 +52,7 @@ TEST(BallGame, WallIgnoresEverythingButTheBall) {
     GameObject* bear = world.Make({PLAYER1, "bear", {0, 0.5f}, {0.5f, 0.5f}, {0, 5}});
     GameplayWorld::Touch(wall, bear);
     EXPECT_EQ(BodyOf(bear)->velocity, Vec2(0, 5));
-    EXPECT_EQ(world.Plays("FXBallTreeSound"), 0);
+    EXPECT_EQ(world.EffectPlays("FXBallTreeSound"), 0);
 }
 
 TEST(BallGame, BallBouncesOffTreesThroughPhysics) {
@@ -62,7 +62,7 @@ TEST(BallGame, BallBouncesOffTreesThroughPhysics) {
     world.Step();
     // Straight at the tree: the part along the line between them turns round.
     EXPECT_LT(BodyOf(ball)->velocity.x, 0.0f);
-    EXPECT_GE(world.Plays("FXBallTreeSound"), 1);
+    EXPECT_GE(world.EffectPlays("FXBallTreeSound"), 1);
 }
 
 TEST(BallGame, BallRollsThroughSixFramesOnlyInTheBallMinigame) {
@@ -109,7 +109,7 @@ TEST(BallGame, GoalScoresOncePerCooldownAndSendsTheBallBack) {
     GameObject* ball = world.Make({BALL, "ball", {-17, 1}, {0.5f, 0.5f}, {-6, 0}, SHAPE_BC}, new ballAI());
 
     GameplayWorld::Touch(goal, ball);
-    EXPECT_EQ(world.Plays("FXGoalEnter"), 1);
+    EXPECT_EQ(world.EffectPlays("FXGoalEnter"), 1);
     EXPECT_EQ(TransformOf(ball)->position, Vec2(0, 0));
     // Kicked off at 11.3 units/s, then deflected off the goal.
     EXPECT_NEAR(BodyOf(ball)->velocity.Length(), 11.3f, 1e-4f);
@@ -124,7 +124,7 @@ TEST(BallGame, GoalScoresOncePerCooldownAndSendsTheBallBack) {
     TransformOf(ball)->position = {-17, 1};
     BodyOf(ball)->velocity = {-6, 0};
     GameplayWorld::Touch(goal, ball);
-    EXPECT_EQ(world.Plays("FXGoalEnter"), 1);
+    EXPECT_EQ(world.EffectPlays("FXGoalEnter"), 1);
     EXPECT_EQ(TransformOf(ball)->position, Vec2(-17, 1));
     EXPECT_NE(BodyOf(ball)->velocity, Vec2(-6, 0));
 
@@ -132,7 +132,7 @@ TEST(BallGame, GoalScoresOncePerCooldownAndSendsTheBallBack) {
     world.StepSeconds(0.6f);
     EXPECT_FALSE(EmitterOn(goal));
     GameplayWorld::Touch(goal, ball);
-    EXPECT_EQ(world.Plays("FXGoalEnter"), 2);
+    EXPECT_EQ(world.EffectPlays("FXGoalEnter"), 2);
 }
 
 TEST(BallGame, GoalsOnlyCountInTheBallMinigame) {
@@ -140,7 +140,7 @@ TEST(BallGame, GoalsOnlyCountInTheBallMinigame) {
     GameObject* goal = MakeGoal(world, 0, 1);
     GameObject* ball = world.Make({BALL, "ball", {-17, 1}, {0.5f, 0.5f}, {-6, 0}, SHAPE_BC}, new ballAI());
     GameplayWorld::Touch(goal, ball);
-    EXPECT_EQ(world.Plays("FXGoalEnter"), 0);
+    EXPECT_EQ(world.EffectPlays("FXGoalEnter"), 0);
     EXPECT_EQ(BodyOf(ball)->velocity, Vec2(-6, 0));
 }
 

@@ -218,7 +218,7 @@ TEST(BearContacts, ArmedLevelFromAFileShootsAnEnemyIntoACoin) {
         world.Tap(VK_SPACE);
         world.StepSeconds(1.0f);
     }
-    EXPECT_EQ(world.Plays("FXSnowballHitLand"), 6);
+    EXPECT_EQ(world.EffectPlays("FXSnowballHitLand"), 6);
     EXPECT_FALSE(enemy->alive);
     GameObject* coin = nullptr;
     for (const auto& [id, object] : world.factory->Objects())

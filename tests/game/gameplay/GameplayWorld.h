@@ -84,17 +84,6 @@ public:
         return object;
     }
 
-    // How often the effect `alias` has been started so far.
-    int Plays(const std::string& alias) {
-        const auto found = sound->Effects().find(alias);
-        if (found == sound->Effects().end() || found->second.sound == 0) return -1;
-        auto& audio = static_cast<platform::SilentAudio&>(sound->Audio());
-        const std::string line = "play " + std::to_string(found->second.sound);
-        int count = 0;
-        for (const std::string& call : *audio.calls) count += call == line ? 1 : 0;
-        return count;
-    }
-
     // Tells both objects about a contact, as physics does.
     static void Touch(GameObject* a, GameObject* b) {
         for (GameObject* receiver : {a, b}) {

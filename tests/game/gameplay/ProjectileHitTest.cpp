@@ -68,7 +68,7 @@ TEST(ProjectileHits, HitTableOnEnemies) {
         EXPECT_NEAR(TransformOf(enemy)->scale.x, c.scaleAfter, 1e-5f);
         EXPECT_NEAR(TransformOf(enemy)->scale.y, c.scaleAfter, 1e-5f);
         EXPECT_EQ(projectile->alive, !c.projectileRemoved);
-        EXPECT_EQ(world.Plays(kProjectileLooks[static_cast<std::size_t>(c.kind)].landingSound), c.landingSounds);
+        EXPECT_EQ(world.EffectPlays(kProjectileLooks[static_cast<std::size_t>(c.kind)].landingSound), c.landingSounds);
         // Bounced off the enemy: no longer flying left into it.
         EXPECT_GT(BodyOf(projectile)->velocity.x, 0.0f);
     }
@@ -104,7 +104,7 @@ TEST(ProjectileHits, EnemyOfAnotherKindIsNotAffected) {
     EXPECT_EQ(BehaviourOf<enemyAI2>(zigzag)->health, 30);
     EXPECT_TRUE(snowball->alive);
     EXPECT_EQ(BodyOf(snowball)->velocity, before);
-    EXPECT_EQ(world.Plays("FXSnowballHitLand"), 0);
+    EXPECT_EQ(world.EffectPlays("FXSnowballHitLand"), 0);
 }
 
 TEST(ProjectileHits, EnemyShotStunsABearAndBearShotsPassThroughBears) {
@@ -113,12 +113,12 @@ TEST(ProjectileHits, EnemyShotStunsABearAndBearShotsPassThroughBears) {
     GameObject* friendly = MakeProjectile(world, P2BULLET, KIND_SNOWBALL);
     GameplayWorld::Touch(friendly, bear);
     EXPECT_TRUE(friendly->alive);
-    EXPECT_EQ(world.Plays("FXStunSound"), 0);
+    EXPECT_EQ(world.EffectPlays("FXStunSound"), 0);
 
     GameObject* hostile = MakeProjectile(world, EBULLET, KIND_SNOWBALL);
     GameplayWorld::Touch(hostile, bear);
     EXPECT_FALSE(hostile->alive);
-    EXPECT_EQ(world.Plays("FXStunSound"), 1);
+    EXPECT_EQ(world.EffectPlays("FXStunSound"), 1);
 }
 
 TEST(ProjectileHits, TreesBounceProjectiles) {
@@ -177,7 +177,7 @@ TEST(ProjectileHits, EnemyShotLeavesItsShooter) {
     ASSERT_NE(shot, nullptr);
     EXPECT_NEAR(BodyOf(shot)->velocity.Length(), 15.0f, 1e-3f);
     EXPECT_GT(TransformOf(shot)->position.y, TransformOf(enemy)->position.y + 1.0f);
-    EXPECT_EQ(world.Plays("FXSnowballHitLand"), 0);
+    EXPECT_EQ(world.EffectPlays("FXSnowballHitLand"), 0);
     EXPECT_EQ(HealthOf(enemy), 20);
 }
 

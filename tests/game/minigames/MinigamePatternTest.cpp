@@ -8,6 +8,7 @@
 
 #include "engine/VirtualKeys.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/minigames/MinigameLevel.h"
 #include "graphics/Sprite.h"
@@ -41,15 +42,6 @@ ProbeMinigame* EnterProbe(TestWorld& world, const MinigameSetup& setup = kProbeS
     world.logic->AddLevel(setup.id, level);
     world.logic->ChangeLevel(setup.id);
     return level;
-}
-
-// Times a sound effect has been started since the world was made.
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    const std::string line = "play " + std::to_string(found->second.sound);
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(), line));
 }
 
 float Alpha(GameObject* object) {
@@ -103,9 +95,9 @@ TEST(MinigamePattern, TutorialThenReadySetGoThenPlay) {
         EXPECT_EQ(Texture(level->startMessage), m.word);
         EXPECT_EQ(level->spawnUpdates > 0, !m.paused);
     }
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
-    EXPECT_EQ(Plays(world, "FXGoSound"), 1);
-    EXPECT_EQ(Plays(world, "FXSkipTutorial"), 0);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXGoSound"), 1);
+    EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), 0);
 }
 
 TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
@@ -128,13 +120,13 @@ TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
         EXPECT_FALSE(GamePaused());
         EXPECT_FLOAT_EQ(Alpha(level->tutorialObjects.back()), 0.0f);
         EXPECT_FLOAT_EQ(Alpha(level->startMessage), 0.0f);
-        EXPECT_EQ(Plays(world, "FXSkipTutorial"), c.skipSounds);
+        EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), c.skipSounds);
 
         const int spawnsBefore = level->spawnUpdates;
         world.Step(30);
         EXPECT_EQ(level->spawnUpdates, spawnsBefore + 30);
         Hold(world, KeyOf('R'));
-        EXPECT_EQ(Plays(world, "FXSkipTutorial"), c.skipSounds);
+        EXPECT_EQ(world.EffectPlays("FXSkipTutorial"), c.skipSounds);
         EXPECT_FALSE(GamePaused());
     }
 }
@@ -163,8 +155,8 @@ TEST(MinigamePattern, PauseMenuFreezesTheStartWordsWhereTheyWere) {
     world.StepSeconds(1.0f);
     EXPECT_FALSE(GamePaused());
     EXPECT_GT(level->spawnUpdates, 0);
-    EXPECT_EQ(Plays(world, "FXReadySetSound"), 2);
-    EXPECT_EQ(Plays(world, "FXGoSound"), 1);
+    EXPECT_EQ(world.EffectPlays("FXReadySetSound"), 2);
+    EXPECT_EQ(world.EffectPlays("FXGoSound"), 1);
 }
 
 TEST(MinigamePattern, SpawnsStandStillWhilePaused) {
@@ -180,6 +172,29 @@ TEST(MinigamePattern, SpawnsStandStillWhilePaused) {
     world.Tap(VK_ESCAPE);  // two frames of play, the first one included
     world.Step(10);
     EXPECT_EQ(level->spawnUpdates, before + 12);
+}
+
+TEST(MinigamePattern, ArrowsAndEnterInPlayLeaveTheHiddenPauseMenuAlone) {
+    TestWorld world;
+    ProbeMinigame* level = EnterProbe(world);
+    Hold(world, KeyOf('R'));
+    // Player 2 steers with the arrows; Enter is no game key but gets pressed.
+    for (int key : {VK_DOWN, VK_RIGHT, VK_DOWN, VK_UP, VK_DOWN, VK_RETURN}) Hold(world, key);
+    EXPECT_FALSE(GamePaused());
+
+    world.Tap(VK_ESCAPE);
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
+    MenuScreen* pause = level->menu->CurrentScreen();
+    ASSERT_EQ(pause->buttons.size(), 4u);
+    EXPECT_EQ(pause->selected, 0);
+    for (MenuButton* button : pause->buttons) {
+        SCOPED_TRACE(button->name);
+        EXPECT_FALSE(button->pressed);
+        EXPECT_EQ(SpriteOf(button->object)->frame, button->baseFrame + (button->name == "ResumeGame" ? 6 : 0));
+    }
+    world.Tap(VK_RETURN);  // Resume, the button the menu shows highlighted
+    EXPECT_FALSE(level->menuOpen);
+    EXPECT_FALSE(GamePaused());
 }
 
 TEST(MinigamePattern, ALevelLeftWithItsMenuOpenStartsAfreshNextTime) {
@@ -255,7 +270,7 @@ TEST(MinigamePattern, ATieAtTimeUpAddsOvertimeAsOftenAsTheScoresStayEqual) {
     for (int tie = 1; tie <= 2; ++tie) {
         world.Tap(VK_END);
         world.StepSeconds(3.0f);
-        EXPECT_EQ(Plays(world, "FXOvertime"), tie);
+        EXPECT_EQ(world.EffectPlays("FXOvertime"), tie);
         EXPECT_GT(level->roundClock, 14.0f);
         EXPECT_EQ(level->roundWinner, kNoWinner);
         EXPECT_FALSE(world.logic->roundEnd.active);
@@ -272,10 +287,10 @@ TEST(MinigamePattern, LastSecondsWarningSoundsOnceOrEverySecond) {
         EnterProbe(world, TimedSetup(c.warning));
         Hold(world, KeyOf('R'));
         world.StepSeconds(19.0f);
-        EXPECT_EQ(Plays(world, "FXLastSecs"), 0);
+        EXPECT_EQ(world.EffectPlays("FXLastSecs"), 0);
         world.StepSeconds(10.5f);
-        EXPECT_GE(Plays(world, "FXLastSecs"), c.minPlays);
-        EXPECT_LE(Plays(world, "FXLastSecs"), c.maxPlays);
+        EXPECT_GE(world.EffectPlays("FXLastSecs"), c.minPlays);
+        EXPECT_LE(world.EffectPlays("FXLastSecs"), c.maxPlays);
     }
 }
 

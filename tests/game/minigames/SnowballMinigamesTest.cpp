@@ -49,14 +49,6 @@ int SnowballsThrown(TestWorld& world) {
     }));
 }
 
-int Plays(TestWorld& world, const std::string& alias) {
-    const auto found = world.sound->Effects().find(alias);
-    if (found == world.sound->Effects().end() || found->second.sound == 0) return -1;
-    auto& audio = static_cast<platform::SilentAudio&>(world.sound->Audio());
-    return static_cast<int>(std::count(audio.calls->begin(), audio.calls->end(),
-                                       "play " + std::to_string(found->second.sound)));
-}
-
 void PlaceBear(GameObject* bear, Vec2 at) {
     if (Transform* t = TransformOf(bear)) t->position = at;
 }
@@ -188,6 +180,13 @@ TEST(SnowRace, TheRouteRoundTheHedgeAndThroughTheCoverLeadsToTheGoal) {
     ASSERT_TRUE(HoldUntil(world, KeyOf('S'), [&] { return bear->position.y >= 3.0f; }));
     EXPECT_TRUE(HoldUntil(world, KeyOf('A'), [&] { return level->roundWinner != kNoWinner; }));
     EXPECT_EQ(level->roundWinner, PLAYER1);
+
+    // The zoom, the round-end display, then back to the board with the round counted.
+    world.StepSeconds(2.6f);
+    EXPECT_TRUE(world.logic->roundEnd.active);
+    world.StepSeconds(5.2f);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
+    EXPECT_EQ(world.logic->score.p1Wins, 1);
 }
 
 TEST(SnowDodge, BothBearsCanCrossAndPlayerOneWinsATie) {
@@ -268,7 +267,7 @@ TEST(SnowballMinigames, ASnowballSendsTheBearBackWithABlinkAndASound) {
         world.StepSeconds(0.5f);
         EXPECT_FLOAT_EQ(TransformOf(bear)->position.x, c.sentTo.x);
         EXPECT_FLOAT_EQ(TransformOf(bear)->position.y, c.sentTo.y);
-        EXPECT_EQ(Plays(world, "FXSnowballHit"), 1);
+        EXPECT_EQ(world.EffectPlays("FXSnowballHit"), 1);
         const auto& blinks = world.tweens->Blinks();
         EXPECT_TRUE(std::any_of(blinks.begin(), blinks.end(), [&](const auto& b) { return b->object == bear; }));
     }
