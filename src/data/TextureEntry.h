@@ -6,6 +6,10 @@
 
 namespace TovaskEngine {
 
+// Rows or columns a texture sheet may have. The particle system builds one
+// table entry per cell, so the grid must stay small enough to allocate.
+inline constexpr int kMaxSheetSide = 256;
+
 struct TextureEntry {
     std::wstring path;  // folder + alias + extension, each byte widened
     int cols = 0;

@@ -22,6 +22,9 @@ public:
     // Adds one entry per Texture element of the first TextureGroup1 under the
     // document's first node. An alias already in `textures` keeps its entry.
     // Stops at the first Texture without NAME, keeping what was read before.
+    // ROW and COL outside 0 to kMaxSheetSide read as 0. Every status but
+    // kTexturesRead, and a list without any Texture, is reported on one
+    // console line naming the file and the reason.
     int ReadTextures(std::map<std::string, TextureEntry>& textures);
 };
 

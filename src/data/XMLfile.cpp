@@ -7,7 +7,7 @@
 
 namespace TovaskEngine {
 
-XMLfile::XMLfile(const std::string& path_, bool read) : path(path_) {
+XMLfile::XMLfile(const std::string& path_, bool read) : path(path_), document(path_) {
     if (!read) return;
     // Either way this object will not write: a file that failed to load must
     // not be overwritten with an empty document.

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "data/FileDocument.h"
+
 namespace TovaskEngine {
 
 class XMLfile {
@@ -34,7 +36,7 @@ public:
 
 protected:
     std::string path;
-    tinyxml2::XMLDocument document{true, tinyxml2::PRESERVE_WHITESPACE};
+    FileDocument document;
     bool done = false;
     bool loaded = false;
 

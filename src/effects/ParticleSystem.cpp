@@ -61,6 +61,7 @@ bool ParticleSystem::Initialize(bool withGpu_) {
     } else {
         BuildCells(1, 1);
     }
+    ReportCellsOutsideSheet();
     return true;
 }
 
@@ -99,8 +100,10 @@ bool ParticleSystem::CreateBuffers() {
 }
 
 void ParticleSystem::BuildCells(int rows, int cols) {
-    sheetRows = std::max(rows, 1);
-    sheetCols = std::max(cols, 1);
+    // The grid comes from a data file: one table entry per cell, so it is
+    // held to the sheet limit the texture list enforces.
+    sheetRows = std::clamp(rows, 1, kMaxSheetSide);
+    sheetCols = std::clamp(cols, 1, kMaxSheetSide);
     cellWidth = 1.0f / static_cast<float>(sheetCols);
     cellHeight = 1.0f / static_cast<float>(sheetRows);
     cells.clear();
@@ -115,6 +118,17 @@ bool ParticleSystem::LoadTemplates(const std::string& path) {
     if (!file.IsLoaded()) return false;
     file.ReadTemplates(circleTemplates);
     return true;
+}
+
+void ParticleSystem::ReportCellsOutsideSheet() const {
+    const int cellCount = static_cast<int>(cells.size());
+    for (const auto& [name, emitter] : circleTemplates) {
+        if (emitter.uvIndex < cellCount) continue;
+        std::printf("%s: E_CIRCLE \"%s\" DETAILS UV_INDEX=\"%d\" is outside the %d cells of the particle sheet; "
+                    "its particles show cell 0\n",
+                    kTemplatePath, name.c_str(), emitter.uvIndex, cellCount);
+    }
+    std::fflush(stdout);
 }
 
 bool ParticleSystem::SaveTemplates(const std::string& path) const {
@@ -232,7 +246,9 @@ void ParticleSystem::Emit(float dt) {
         const float interval = 1.0f / emitter->emitRate;
         if (emitter->emitTimer > interval) {
             do {
-                if (emitter->count >= emitter->maxParticles - 1 || liveCount >= kCapacity - 1) break;
+                // One below the maximum, as the emitter itself stops; written
+                // so that no limit from a file can overflow the subtraction.
+                if (emitter->count + 1 >= emitter->maxParticles || liveCount + 1 >= kCapacity) break;
                 // An emitter that makes nothing now (an edge emitter) makes
                 // nothing for the rest of this frame either.
                 if (!emitter->EmitParticle()) break;

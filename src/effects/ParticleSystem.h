@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/TextureEntry.h"
 #include "effects/Emitter.h"
 #include "effects/Particle.h"
 #include "effects/SubEmitterCircle.h"
@@ -83,8 +84,11 @@ public:
     void SetSheetSizeSource(SheetSizeSource source) { sheetSizeSource = std::move(source); }
 
     // Rebuilds the cell table for a sheet of `rows` × `cols` equal cells,
-    // row-major from the top-left. Sizes below 1 count as 1.
+    // row-major from the top-left. Each side is held to 1 … kMaxSheetSide.
     void BuildCells(int rows, int cols);
+    // One console line for each circle template whose UV_INDEX is past the
+    // cell table (such particles draw cell 0).
+    void ReportCellsOutsideSheet() const;
     // Replaces the circle templates with those in `path`; false when it cannot be read.
     bool LoadTemplates(const std::string& path);
     // Writes every circle template to `path`, replacing the file whole.

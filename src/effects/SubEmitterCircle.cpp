@@ -11,6 +11,7 @@ namespace TovaskEngine {
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
+constexpr float kShortestTimedLife = 0.001f;  // seconds
 
 // A uniform draw in [0, 1]. Every draw is its own statement so that the
 // order of draws is fixed by the statements below rather than by argument
@@ -34,7 +35,9 @@ Vec3 DrawBetween(const Vec3& a, const Vec3& b) {
 }  // namespace
 
 bool SubEmitterCircle::EmitParticle() {
-    if (count >= maxParticles - 1) return false;
+    // Never more than one below the maximum; written so that no limit can
+    // overflow the subtraction.
+    if (count + 1 >= maxParticles) return false;
 
     const float theta = Draw() * kTwoPi;
     const float speed = speedMin + Draw() * (speedMax - speedMin);
@@ -64,8 +67,10 @@ bool SubEmitterCircle::EmitParticle() {
     particle.alpha = alphaStart;
 
     // A particle without lifetime lives one frame; it must not grow rates of
-    // infinity or NaN that would reach the vertex buffer.
-    if (lifetime > 0.0f) {
+    // infinity or NaN that would reach the vertex buffer. Lifetimes under a
+    // millisecond end within their first frame as well, and dividing by them
+    // could leave the float range.
+    if (lifetime >= kShortestTimedLife) {
         particle.sizeRate = (endSize - particle.size) / lifetime;
         particle.colourRate = (endColour - particle.colour) / lifetime;
         particle.alphaRate = (alphaEnd - alphaStart) / lifetime;

@@ -5,23 +5,38 @@
 #include <cstring>
 
 #include "data/XmlValues.h"
+#include "data/TextureEntry.h"
 #include "effects/Emitter.h"
+#include "effects/ParticleSystem.h"
 
 namespace TovaskEngine {
 
 namespace {
 
+// Every setting of a template is a world-sized value; a few have tighter
+// limits, since they decide how long particles live and how many there are.
+constexpr ValueRange kSetting = kWorldValue;
+constexpr ValueRange kLifetime{0, 3600, "an hour, the longest particle life"};
+constexpr ValueRange kEmitRate{0, 10000, "the highest emission rate per second"};
+constexpr ValueRange kMaxParticles{0, ParticleSystem::kCapacity, "the particle system's capacity"};
+constexpr ValueRange kUvIndex{0, kMaxSheetSide * kMaxSheetSide - 1, "the cells of the largest sheet"};
+
 // A missing vector element reads as zero, as does a missing attribute.
 Vec3 ReadXYZ(const tinyxml2::XMLElement& parent, const char* name) {
     const tinyxml2::XMLElement* element = parent.FirstChildElement(name);
     if (!element) return {};
-    return {ReadFloat(*element, "X"), ReadFloat(*element, "Y"), ReadFloat(*element, "Z")};
+    return {ReadFloat(*element, "X", 0.0f, kSetting), ReadFloat(*element, "Y", 0.0f, kSetting),
+            ReadFloat(*element, "Z", 0.0f, kSetting)};
 }
 
 Vec2 ReadXY(const tinyxml2::XMLElement& parent, const char* name) {
     const tinyxml2::XMLElement* element = parent.FirstChildElement(name);
     if (!element) return {};
-    return {ReadFloat(*element, "X"), ReadFloat(*element, "Y")};
+    return {ReadFloat(*element, "X", 0.0f, kSetting), ReadFloat(*element, "Y", 0.0f, kSetting)};
+}
+
+float ReadSetting(const tinyxml2::XMLElement& element, const char* name) {
+    return ReadFloat(element, name, 0.0f, kSetting);
 }
 
 }  // namespace
@@ -67,7 +82,7 @@ void XML_particles::WriteEmitter(tinyxml2::XMLElement& element, const Emitter& e
 
 void XML_particles::ReadCircle(const tinyxml2::XMLElement& element, SubEmitterCircle& emitter) {
     if (const tinyxml2::XMLElement* sub = element.FirstChildElement("SUB_PROPERTIES"))
-        emitter.radius = ReadFloat(*sub, "RADIUS");
+        emitter.radius = ReadSetting(*sub, "RADIUS");
 
     emitter.scale = ReadXYZ(element, "EMITTER_SCALE");
     emitter.velocity = ReadXYZ(element, "OVERALL_VELOCITY");
@@ -79,9 +94,9 @@ void XML_particles::ReadCircle(const tinyxml2::XMLElement& element, SubEmitterCi
 
     // The scalar groups below keep their values when their element is absent.
     if (const tinyxml2::XMLElement* rotation = element.FirstChildElement("ROTATION")) {
-        emitter.SetRotation(ReadFloat(*rotation, "EMITTER"));
-        emitter.spinMin = ReadFloat(*rotation, "MIN");
-        emitter.spinMax = ReadFloat(*rotation, "MAX");
+        emitter.SetRotation(ReadSetting(*rotation, "EMITTER"));
+        emitter.spinMin = ReadSetting(*rotation, "MIN");
+        emitter.spinMax = ReadSetting(*rotation, "MAX");
     }
 
     emitter.colourStartMin = ReadXYZ(element, "COLOURSTART_MIN");
@@ -90,26 +105,30 @@ void XML_particles::ReadCircle(const tinyxml2::XMLElement& element, SubEmitterCi
     emitter.colourEndMax = ReadXYZ(element, "COLOUREND_MAX");
 
     if (const tinyxml2::XMLElement* alpha = element.FirstChildElement("ALPHA")) {
-        emitter.alphaStart = ReadFloat(*alpha, "START");
-        emitter.alphaEnd = ReadFloat(*alpha, "END");
+        emitter.alphaStart = ReadSetting(*alpha, "START");
+        emitter.alphaEnd = ReadSetting(*alpha, "END");
     }
     if (const tinyxml2::XMLElement* speed = element.FirstChildElement("SPEED")) {
-        emitter.speedMin = ReadFloat(*speed, "MIN");
-        emitter.speedMax = ReadFloat(*speed, "MAX");
+        emitter.speedMin = ReadSetting(*speed, "MIN");
+        emitter.speedMax = ReadSetting(*speed, "MAX");
     }
     if (const tinyxml2::XMLElement* details = element.FirstChildElement("DETAILS")) {
-        emitter.lifetime = ReadFloat(*details, "LIFETIME");
-        emitter.maxParticles = ReadInt(*details, "MAX_PARTICLES");
-        emitter.emitRate = ReadFloat(*details, "EMIT_RATE");
-        emitter.uvIndex = ReadInt(*details, "UV_INDEX");
+        emitter.lifetime = ReadFloat(*details, "LIFETIME", 0.0f, kLifetime);
+        emitter.maxParticles = ReadInt(*details, "MAX_PARTICLES", 0, kMaxParticles);
+        emitter.emitRate = ReadFloat(*details, "EMIT_RATE", 0.0f, kEmitRate);
+        emitter.uvIndex = ReadInt(*details, "UV_INDEX", 0, kUvIndex);
     }
     if (const tinyxml2::XMLElement* details2 = element.FirstChildElement("DETAILS_2"))
-        emitter.depthOffset = ReadFloat(*details2, "DEPTH_OFFSET");
+        emitter.depthOffset = ReadSetting(*details2, "DEPTH_OFFSET");
 }
 
 int XML_particles::ReadTemplates(std::map<std::string, SubEmitterCircle>& templates) {
     const tinyxml2::XMLElement* root = document.FirstChildElement();
-    if (!root) return 0;
+    if (!root) {
+        // A file that could not be read has been reported by the file layer.
+        if (IsLoaded()) std::printf("%s: no root element; no particle templates loaded\n", path.c_str());
+        return 0;
+    }
 
     int read = 0;
     for (const tinyxml2::XMLElement* element = root->FirstChildElement(); element;
@@ -131,6 +150,8 @@ int XML_particles::ReadTemplates(std::map<std::string, SubEmitterCircle>& templa
         ReadCircle(*element, entry->second);
         ++read;
     }
+    if (read == 0)
+        std::printf("%s: the root element holds no usable E_CIRCLE; no particle templates loaded\n", path.c_str());
     return read;
 }
 

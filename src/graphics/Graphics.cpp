@@ -194,6 +194,7 @@ void Graphics::Update(float dt) {
 }
 
 void Graphics::RenderStep() {
+    SortAddedSprites();
     if (renderer) renderer->Clear();
     // Every frame, so a toggle of the flag takes effect on the next frame.
     if (renderer) window->SetFullscreen(fullscreen);
@@ -354,12 +355,21 @@ void Graphics::HandleMessage(Message& message) {
 void Graphics::AddSprite(Sprite* sprite) {
     if (!sprite) return;
     sprites.push_back(sprite);
-    SortSprites();
+    // Sorted once before the list is next read, not once per sprite: a level
+    // of thousands of objects would otherwise take quadratic time to load.
+    spritesAdded = true;
 }
 
-void Graphics::SortSprites() {
+void Graphics::SortSprites() { SortByDepth(); }
+
+void Graphics::SortByDepth() const {
     // std::list::sort is stable and keeps every node (and queued removal) valid.
     sprites.sort([](const Sprite* a, const Sprite* b) { return a->depth < b->depth; });
+    spritesAdded = false;
+}
+
+void Graphics::SortAddedSprites() const {
+    if (spritesAdded) SortByDepth();
 }
 
 bool Graphics::RemoveSprite(Sprite* sprite) {

@@ -84,11 +84,12 @@ public:
     void BeginUiFrame();
 
     // --- Render lists ---------------------------------------------------------
-    // Appends, then stable-sorts the whole list by ascending depth (farther
-    // first); equal depths keep the order they were added in.
+    // Appends; the whole list is stable-sorted by ascending depth (farther
+    // first) before it is next read or drawn, so equal depths keep the order
+    // they were added in.
     void AddSprite(Sprite* sprite);
     // Re-sorts by depth; a depth changed at run time takes effect only here
-    // or at the next AddSprite.
+    // or at the sort that follows the next AddSprite.
     void SortSprites();
     // Unlinks the first entry holding `sprite`; false when there is none.
     bool RemoveSprite(Sprite* sprite);
@@ -97,7 +98,10 @@ public:
     bool RemoveEmitterComp(EmitterComp* emitter);
     // Empties the text queue, the sprite list and the emitter list.
     void ClearRenderLists();
-    const std::list<Sprite*>& Sprites() const { return sprites; }
+    const std::list<Sprite*>& Sprites() const {
+        SortAddedSprites();
+        return sprites;
+    }
     const std::list<EmitterComp*>& EmitterComps() const { return emitterComps; }
 
     // --- Text -----------------------------------------------------------------
@@ -162,7 +166,13 @@ private:
     bool initialized = false;
     bool particleErrorReported = false;
 
-    std::list<Sprite*> sprites;
+    void SortByDepth() const;
+    void SortAddedSprites() const;
+
+    // Kept in depth order; sorting does not change which sprites it holds,
+    // so the lazy sort after AddSprite may happen behind a const accessor.
+    mutable std::list<Sprite*> sprites;
+    mutable bool spritesAdded = false;
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;
     std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;

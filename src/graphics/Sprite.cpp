@@ -30,7 +30,7 @@ Component* Sprite::Deserialize(const tinyxml2::XMLElement& element, std::string&
         problem = "SPRITE has no TEXTURE";
         return nullptr;
     }
-    return new Sprite(readName, readTexture, ReadFloat(element, "DEPTH", 0.0f));
+    return new Sprite(readName, readTexture, ReadFloat(element, "DEPTH", 0.0f, kWorldValue));
 }
 
 Sprite* CreateSprite(GameObject* object, const std::string& name, const std::string& texture, float depth) {

@@ -21,7 +21,7 @@ std::string Narrow(const std::wstring& wide) {
 
 TextureRegistry::TextureRegistry(const std::string& listPath) {
     XML_texpath list(listPath, true);
-    list.ReadTextures(entries);
+    listStatus = list.ReadTextures(entries);
 }
 
 void TextureRegistry::LoadAll(const TextureLoader& load) {

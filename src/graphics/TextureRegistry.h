@@ -23,8 +23,11 @@ class TextureRegistry {
 public:
     static constexpr const char* kListPath = "../Assets/TexturePath.xml";
 
-    // Reads the alias list; a missing or unreadable list leaves it empty.
+    // Reads the alias list; a missing or unreadable list leaves it empty
+    // (the reader says why on the console).
     explicit TextureRegistry(const std::string& listPath = kListPath);
+    // The list reader's status (XML_texpath): 0 when the whole list was read.
+    int ListStatus() const { return listStatus; }
 
     // Loads every listed alias in alias order, printing "row: R col: C alias"
     // for each. A file that cannot be loaded is reported on one line and
@@ -44,6 +47,7 @@ public:
     std::map<std::string, TextureEntry> entries;
 
 private:
+    int listStatus = 0;
     std::map<std::string, const Texture*> textures;
     std::map<const Texture*, Sheet> sheets;
     std::map<std::wstring, std::shared_ptr<Texture>> byPath;

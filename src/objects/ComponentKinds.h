@@ -19,7 +19,7 @@ struct ComponentKind {
     // system updates (TRANSFORM) or when that system does not exist.
     void (*attach)(Component& component) = nullptr;
     // Drops a component from its system's list before it is deleted on its
-    // own (only emitter components are ever removed that way); may be null.
+    // own (emitter components and bodies are removed that way); may be null.
     void (*detach)(Component& component) = nullptr;
 };
 

@@ -128,12 +128,16 @@ void GameObjectFactory::QueueDeadObjects() {
         if (!object->alive) pendingDestroy.insert(object);
 }
 
-void GameObjectFactory::RemoveEmitter(GameObject* object) {
+void GameObjectFactory::RemoveEmitter(GameObject* object) { RemoveComponentOfType(object, CT_EMITTER); }
+
+void GameObjectFactory::RemoveBody(GameObject* object) { RemoveComponentOfType(object, CT_BODY); }
+
+void GameObjectFactory::RemoveComponentOfType(GameObject* object, int type) {
     if (!object) return;
-    Component* emitter = object->GetComponent(CT_EMITTER);
-    if (!emitter) return;
-    DetachFromSystem(*emitter);
-    object->RemoveComponent(emitter);
+    Component* component = object->GetComponent(type);
+    if (!component) return;
+    DetachFromSystem(*component);
+    object->RemoveComponent(component);
 }
 
 void GameObjectFactory::ClearLevel() {
@@ -223,6 +227,8 @@ std::vector<GameObject*> GameObjectFactory::ReadLevel(const std::string& name, c
         }
         created.push_back(object);
     }
+    // Refused objects have had their own lines; an empty list needs one too.
+    if (!objectsElement->FirstChildElement()) std::printf("%s: GAMEOBJECTS holds no objects\n", path.c_str());
 
     // Every object, not only the new ones: earlier objects of the level may
     // be looked up by the new ones' Initialize.

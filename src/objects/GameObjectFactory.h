@@ -74,6 +74,8 @@ public:
     void QueueDeadObjects();
     // Drops the object's emitter component from its system, then deletes it.
     void RemoveEmitter(GameObject* object);
+    // The same for the object's body: physics forgets it, then it is deleted.
+    void RemoveBody(GameObject* object);
     // Empties every system's component list (in LevelClearOrder), the pools
     // and the pending set, then deletes every object.
     void ClearLevel();
@@ -103,6 +105,8 @@ public:
     int LastId() const { return nextId; }
 
 private:
+    void RemoveComponentOfType(GameObject* object, int type);
+
     std::vector<GameObject*> ReadLevel(const std::string& name, const std::string& prefix, bool withEmitters);
 
     int nextId = 0;

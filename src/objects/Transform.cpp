@@ -23,7 +23,7 @@ Component* Transform::Deserialize(const tinyxml2::XMLElement& element, std::stri
         return nullptr;
     }
     auto* t = new Transform();
-    t->rotation = ReadFloat(element, "ROTATION");
+    t->rotation = ReadFloat(element, "ROTATION", 0.0f, kWorldValue);
     ReadXY(*scaleElement, t->scale.x, t->scale.y);
     // POSITION is looked for after SCALE only; a missing one leaves (0, 0).
     if (const tinyxml2::XMLElement* positionElement = scaleElement->NextSiblingElement("POSITION"))

@@ -2,6 +2,7 @@
 // outer body, then removal of bodies whose objects died.
 #include "physics/Physics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iterator>
@@ -26,13 +27,18 @@ void AttachBody(Component& component) {
     if (Physics* physics = Physics::Instance()) physics->AddBody(static_cast<Body*>(&component));
 }
 
+void DetachBody(Component& component) {
+    if (Physics* physics = Physics::Instance()) physics->RemoveBody(static_cast<Body*>(&component));
+}
+
 // A level change forgets every body before the objects are deleted.
 void ClearBodiesOnLevelClear() {
     if (Physics* physics = Physics::Instance()) physics->ClearBodies();
 }
 
-// A body takes part only once its object is initialised and alive.
-bool IsLive(const Body* body) { return body->owner && body->owner->alive; }
+// A body takes part only once its object is initialised and alive. An
+// entry emptied by RemoveBody during a step holds null.
+bool IsLive(const Body* body) { return body && body->owner && body->owner->alive; }
 
 void Integrate(Body& body, float dt) {
     body.velocity += body.acceleration * dt;
@@ -54,7 +60,8 @@ Physics::Physics() {
         return;
     }
     gPhysics = this;
-    RegisterComponentKind({CT_BODY, "BODY", std::make_unique<Body>(std::make_unique<ShapeAABB>()), &AttachBody, nullptr});
+    RegisterComponentKind(
+        {CT_BODY, "BODY", std::make_unique<Body>(std::make_unique<ShapeAABB>()), &AttachBody, &DetachBody});
     RegisterLevelClearStep(LevelClearOrder::Physics, &ClearBodiesOnLevelClear);
 }
 
@@ -80,6 +87,17 @@ void Physics::ClearBodies() {
         return;
     }
     bodies.clear();
+}
+
+bool Physics::RemoveBody(Body* body) {
+    const auto found = std::find(bodies.begin(), bodies.end(), body);
+    if (!body || found == bodies.end()) return false;
+    // The step's walk holds iterators into the list: leave the node in place.
+    if (stepping)
+        *found = nullptr;
+    else
+        bodies.erase(found);
+    return true;
 }
 
 void Physics::OfferPickedObject(GameObject* object) {
@@ -145,7 +163,7 @@ void Physics::Update(float dt) {
     // Unlinked only now, so the list never changes under the pair walk.
     removals.clear();
     for (auto node = bodies.begin(); node != bodies.end(); ++node)
-        if ((*node)->owner && !(*node)->owner->alive) removals.push_back(node);
+        if (!*node || ((*node)->owner && !(*node)->owner->alive)) removals.push_back(node);
     for (auto node : removals) bodies.erase(node);
     removals.clear();
 }

@@ -38,6 +38,10 @@ public:
     // Forgets every body; the bodies belong to their objects and are not
     // deleted. Safe to call from a collision handler: the step stops there.
     void ClearBodies();
+    // Forgets one body before its owner deletes it; false when it is not
+    // listed. During a step its entry is only emptied, and leaves the list
+    // when the step ends.
+    bool RemoveBody(Body* body);
 
     // The cursor object offers what it touches; the slot keeps the first offer
     // of a step and replaces it only with an object drawn in front of it.

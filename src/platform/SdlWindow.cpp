@@ -135,6 +135,12 @@ bool InitPlatform() {
         std::printf("Platform start-up failed: %s\n", SDL_GetError());
         return false;
     }
+    // The GL driver is loaded once for the whole run instead of with every
+    // window: unloading it with the last window (as SDL would) throws away
+    // the driver's start-up work and state it keeps for the process, which
+    // then shows as leaked memory. Without GL (a dummy video driver) this
+    // simply fails, and windows report their own failure later.
+    SDL_GL_LoadLibrary(nullptr);
     return true;
 }
 

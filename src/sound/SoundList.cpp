@@ -8,18 +8,33 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 
 namespace TovaskEngine {
 
 namespace {
 
-const std::regex& EntryPattern() {
-    static const std::regex pattern("([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
-    return pattern;
+bool IsAliasCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 }  // namespace
+
+// The shape "([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", matched as a whole and
+// ignoring case, in one pass: a regular-expression engine that backtracks
+// recurses once per character and overflows the stack on a long line.
+// The alias cannot hold a dash, so it runs to the first dash; the dashes run
+// to the first character that is not one; what follows must start and end
+// with a letter or digit, be at least three characters long and hold no line
+// break (".", which covers the middle, matches anything else).
+bool MatchesSoundEntryShape(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && IsAliasCharacter(line[i])) ++i;
+    if (i == 0 || i == line.size() || line[i] != '-') return false;
+    while (i < line.size() && line[i] == '-') ++i;
+    const std::string_view file = line.substr(i);
+    if (file.size() < 3 || !IsAliasCharacter(file.front()) || !IsAliasCharacter(file.back())) return false;
+    return file.find_first_of("\r\n") == std::string_view::npos;
+}
 
 SoundList ReadSoundList(const std::string& path) {
     SoundList list;
@@ -33,7 +48,7 @@ SoundList ReadSoundList(const std::string& path) {
         // Lists written on Windows end their lines with CR LF.
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.compare(0, 2, "//") == 0) continue;
-        if (!std::regex_match(line, EntryPattern())) {
+        if (!MatchesSoundEntryShape(line)) {
             std::fprintf(stderr, "SOUND : I beg you to enter a correct filename with file extension for \"%s\"\n",
                          line.c_str());
             continue;
@@ -49,6 +64,11 @@ SoundList ReadSoundList(const std::string& path) {
         (kind == "BG" ? list.music : list.effects).push_back(std::move(entry));
         std::printf("SOUND: \"%s\"is loaded successfully! \n", line.c_str());
     }
+    if (file.bad())
+        std::printf("SOUND: reading the sound list \"%s\" failed part way; the sounds after that are not loaded.\n",
+                    path.c_str());
+    else if (list.music.empty() && list.effects.empty())
+        std::printf("SOUND: the sound list \"%s\" names no usable sound; no sounds are loaded.\n", path.c_str());
     return list;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TovaskEngine {
@@ -20,7 +21,13 @@ struct SoundList {
 
 // Reads the list at `path`, printing one console line per line that is not a
 // comment: accepted entries on standard output, rejected ones on standard
-// error. A file that cannot be opened gives an empty list.
+// error. A file that cannot be opened gives an empty list. A list that yields
+// no sound, or whose reading fails part way, says so on one more line.
 SoundList ReadSoundList(const std::string& path);
+
+// Whether `line` has the shape of an entry: an alias of letters and digits,
+// one or more dashes, and a file name of at least three characters that
+// starts and ends with a letter or digit and holds no line break.
+bool MatchesSoundEntryShape(std::string_view line);
 
 }  // namespace TovaskEngine

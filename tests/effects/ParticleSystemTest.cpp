@@ -3,6 +3,7 @@
 // without a GPU.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -215,6 +216,43 @@ TEST(ParticleSheet, AnUnlistedOrEmptySheetIsOneCell) {
     ASSERT_EQ(system.Cells().size(), 1u);
     EXPECT_EQ(system.Cells()[0], Vec2(0, 0));
     EXPECT_FLOAT_EQ(system.CellWidth(), 1.0f);
+}
+
+// The grid comes from the texture list; faulty sizes once asked for 32 GB,
+// threw, or overflowed into an empty table that was then read.
+TEST(ParticleSheet, AnyGridIsHeldToTheSheetLimit) {
+    constexpr int kMax = kMaxSheetSide;
+    struct Case {
+        int rows, cols;
+        std::size_t cells;
+    };
+    for (const Case c : {Case{INT_MAX, INT_MAX, kMax * kMax}, Case{65536, 65536, kMax * kMax},
+                         Case{46341, 46341, kMax * kMax}, Case{INT_MIN, 3, 3}, Case{2, kMax + 1, 2 * kMax}}) {
+        ParticleSystem system;
+        system.BuildCells(c.rows, c.cols);
+        EXPECT_EQ(system.Cells().size(), c.cells) << c.rows << " x " << c.cols;
+        SubEmitterCircle* emitter = LongLivedCircle(system, 100.0f);
+        emitter->uvIndex = INT_MAX;
+        system.Update(0.016f);
+        EXPECT_EQ(system.LiveCount(), 1);
+        EXPECT_EQ(system.Vertices()[0].uv[0], 0.0f);  // the first cell stands in
+    }
+}
+
+// Limits from a file or the editor at either end of the integer range.
+TEST(ParticleEmission, MaximaAtTheEndsOfTheIntegerRangeNeitherOverflowNorRunAway) {
+    struct Case {
+        int maxParticles;
+        int expected;
+    };
+    // The largest limit leaves the rate in charge: 10.5 intervals, ten particles.
+    for (const Case c : {Case{INT_MIN, 0}, Case{-1, 0}, Case{0, 0}, Case{INT_MAX, 10}}) {
+        ParticleSystem system;
+        SubEmitterCircle* emitter = LongLivedCircle(system, 1000.0f);
+        emitter->maxParticles = c.maxParticles;
+        system.Update(0.0105f);
+        EXPECT_EQ(emitter->count, c.expected) << "maxParticles " << c.maxParticles;
+    }
 }
 
 // One particle of size (2, 4) at (5, 6), facing along +x, in cell 5 of a 2 × 4 sheet.

@@ -2,6 +2,7 @@
 // incomplete or faulty elements are read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -236,6 +237,100 @@ TEST(ParticleTemplateFile, AMissingOrUnreadableFileLeavesNoTemplates) {
         EXPECT_TRUE(system.circleTemplates.empty());
         EXPECT_EQ(system.CreateCircle("x")->maxParticles, 100);
     }
+}
+
+// Each faulty number gives one line naming the file, the element and the
+// attribute; the field reads as if the attribute were absent (0).
+struct TemplateNumberCase {
+    const char* label;
+    const char* element;  // one child of E_CIRCLE NAME="t", on line 3
+    const char* line;     // expected console line after "<path> line 3: "
+    bool (*usedDefault)(const SubEmitterCircle& t);
+};
+
+class FaultyTemplateNumbers : public ::testing::TestWithParam<TemplateNumberCase> {};
+
+TEST_P(FaultyTemplateNumbers, AreRefusedWithOneLine) {
+    const TemplateNumberCase& c = GetParam();
+    ScratchFolder scratch;
+    const std::string path = scratch.Write(
+        "Particles.xml", std::string("<EMITTER_PROPERTIES>\n<E_CIRCLE NAME=\"t\"><SUB_PROPERTIES RADIUS=\"1\"/>\n") +
+                             c.element + "\n</E_CIRCLE>\n</EMITTER_PROPERTIES>\n");
+    ParticleSystem system;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(system.LoadTemplates(path));
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console, path + " line 3: " + c.line + "\n");
+    EXPECT_TRUE(c.usedDefault(system.circleTemplates.at("t")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyTemplateNumbers,
+    ::testing::Values(
+        TemplateNumberCase{"lifetime_nan", "<DETAILS LIFETIME=\"nan\" MAX_PARTICLES=\"5\"/>",
+                           "DETAILS LIFETIME=\"nan\" is not a finite number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.lifetime == 0.0f && t.maxParticles == 5; }},
+        TemplateNumberCase{"lifetime_inf", "<DETAILS LIFETIME=\"inf\"/>",
+                           "DETAILS LIFETIME=\"inf\" is not a finite number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.lifetime == 0.0f; }},
+        TemplateNumberCase{"lifetime_negative", "<DETAILS LIFETIME=\"-1\"/>",
+                           "DETAILS LIFETIME=\"-1\" is outside 0 to 3600 (an hour, the longest particle life); "
+                           "0 used instead",
+                           [](const SubEmitterCircle& t) { return t.lifetime == 0.0f; }},
+        TemplateNumberCase{"max_particles_int_min", "<DETAILS MAX_PARTICLES=\"-2147483648\"/>",
+                           "DETAILS MAX_PARTICLES=\"-2147483648\" is outside 0 to 30000 (the particle system's "
+                           "capacity); 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.maxParticles == 0; }},
+        TemplateNumberCase{"max_particles_word", "<DETAILS MAX_PARTICLES=\"many\"/>",
+                           "DETAILS MAX_PARTICLES=\"many\" is not a whole number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.maxParticles == 0; }},
+        TemplateNumberCase{"uv_index_negative", "<DETAILS UV_INDEX=\"-3\"/>",
+                           "DETAILS UV_INDEX=\"-3\" is outside 0 to 65535 (the cells of the largest sheet); "
+                           "0 used instead",
+                           [](const SubEmitterCircle& t) { return t.uvIndex == 0; }},
+        TemplateNumberCase{"emit_rate_inf", "<DETAILS EMIT_RATE=\"inf\"/>",
+                           "DETAILS EMIT_RATE=\"inf\" is not a finite number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.emitRate == 0.0f; }},
+        TemplateNumberCase{"size_inf", "<STARTSIZE_MIN X=\"inf\" Y=\"0.5\"/>",
+                           "STARTSIZE_MIN X=\"inf\" is not a finite number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.startSizeMin == Vec2(0.0f, 0.5f); }},
+        TemplateNumberCase{"force_huge", "<FORCE X=\"0\" Y=\"3e30\" Z=\"0\"/>",
+                           "FORCE Y=\"3e30\" is outside -1000000 to 1000000 (the largest world value); 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.force == Vec3(0, 0, 0); }},
+        TemplateNumberCase{"spin_nan", "<ROTATION EMITTER=\"0\" MIN=\"nan\" MAX=\"0.1\"/>",
+                           "ROTATION MIN=\"nan\" is not a finite number; 0 used instead",
+                           [](const SubEmitterCircle& t) { return t.spinMin == 0.0f && t.spinMax == 0.1f; }}),
+    [](const ::testing::TestParamInfo<TemplateNumberCase>& info) { return std::string(info.param.label); });
+
+// The shape of the fault as found: endless and infinite particles from a
+// template file. Now every particle dies and every vertex stays finite.
+TEST(ParticleTemplateFile, NonFiniteSettingsNeverReachTheParticles) {
+    ScratchFolder scratch;
+    const std::string path = scratch.Write("Particles.xml", R"(<EMITTER_PROPERTIES>
+  <E_CIRCLE NAME="bad">
+    <SUB_PROPERTIES RADIUS="1"/>
+    <EMITTER_SCALE X="inf" Y="1" Z="0"/>
+    <STARTSIZE_MIN X="inf" Y="-inf"/>
+    <STARTSIZE_MAX X="nan" Y="1"/>
+    <ENDSIZE_MIN X="1e39" Y="1"/>
+    <COLOURSTART_MIN X="nan" Y="0" Z="0"/>
+    <SPEED MIN="0" MAX="inf"/>
+    <DETAILS LIFETIME="inf" MAX_PARTICLES="1000" EMIT_RATE="100" UV_INDEX="0"/>
+  </E_CIRCLE>
+</EMITTER_PROPERTIES>)");
+    ParticleSystem system;
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(system.LoadTemplates(path));
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 8) << console;
+
+    system.CreateCircle("bad");
+    for (int frame = 0; frame < 600; ++frame) system.Update(1.0f / 60.0f);
+    // A particle without a lifetime lives one frame: one frame's emission at most.
+    EXPECT_LE(system.LiveCount(), 2);
+    for (const ParticleVertex& v : system.Vertices())
+        for (float f : {v.position[0], v.position[1], v.position[2], v.colour[0], v.colour[3]})
+            ASSERT_TRUE(std::isfinite(f));
 }
 
 }  // namespace

@@ -47,6 +47,56 @@ TEST(MenuFile, RepeatedScreenNameIsIgnoredAndKeepsButtonsPending) {
                   {{"Same", {}}, {"Other", {"Kept"}}});
 }
 
+// A menu that comes out empty or shifted shows the wrong pages, so every
+// line the reader cannot use is named on the console.
+struct MenuFault {
+    const char* label;
+    std::string text;
+    std::size_t screens;
+    const char* console;  // exact output; "$" stands for the source name
+};
+
+class MenuFileFaults : public ::testing::TestWithParam<MenuFault> {};
+
+TEST_P(MenuFileFaults, AreReportedLineByLine) {
+    const MenuFault& c = GetParam();
+    testing::internal::CaptureStdout();
+    const auto screens = ParseMenuText(c.text, "Menu.txt");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(screens.size(), c.screens);
+    std::string expected = c.console;
+    for (std::size_t at; (at = expected.find('$')) != std::string::npos;) expected.replace(at, 1, "Menu.txt");
+    EXPECT_EQ(out, expected);
+}
+
+// "Screen : A : 0" as Windows Notepad saves UTF-16, with and without its mark.
+std::string Utf16(const std::string& ascii, bool mark) {
+    std::string wide = mark ? std::string("\xFF\xFE") : std::string();
+    for (char c : ascii) wide += std::string{c, '\0'};
+    return wide;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MenuFileFaults,
+    ::testing::Values(
+        MenuFault{"empty", "", 0, "$: no screen lines found; the menu has no screens\n"},
+        MenuFault{"garbage", "\x01\x02 binary \x7f junk\n\n", 0, "$: no screen lines found; the menu has no screens\n"},
+        MenuFault{"utf16_with_mark", Utf16("Screen : A : 0\r\n", true), 0,
+                  "$: the file is UTF-16 or holds zero bytes; save it as plain text (UTF-8). The menu has no screens\n"},
+        MenuFault{"utf16_without_mark", Utf16("Screen : A : 0\r\n", false), 0,
+                  "$: the file is UTF-16 or holds zero bytes; save it as plain text (UTF-8). The menu has no screens\n"},
+        MenuFault{"utf8_mark_is_fine", "\xEF\xBB\xBFScreen : A : 0\n", 1, ""},
+        MenuFault{"repeated_screen", "Screen : A : 0\nButton : B\nScreen : A : 1\nScreen : C : 2\n", 2,
+                  "$ line 3: screen \"A\" repeats the screen line before it; ignored, its buttons go to the next "
+                  "screen\n"},
+        MenuFault{"buttons_after_the_last_screen", "Screen : A : 0\nButton : B\nButton : C\n", 1,
+                  "$: 2 button(s) after the last screen line belong to no screen; dropped\n"},
+        MenuFault{"malformed_lines", "Screen : A\nButton :\nScreen:B:1\nScreen : C : 1\n", 1,
+                  "$ line 1: \"Screen : A\" is not of the form \"Screen : NAME : NUMBER\"; ignored\n"
+                  "$ line 2: \"Button :\" has no name after \"Button :\"; ignored\n"
+                  "$ line 3: \"Screen:B:1\" names neither \"Screen :\" nor \"Button :\"; ignored\n"}),
+    [](const testing::TestParamInfo<MenuFault>& info) { return std::string(info.param.label); });
+
 TEST(MenuFile, MissingFileGivesNoScreensAndSaysSo) {
     testing::internal::CaptureStdout();
     EXPECT_TRUE(ReadMenuFile("/nonexistent/MenuPath.txt").empty());

@@ -64,6 +64,7 @@ TEST_F(HeadlessGraphics, SpritesAreKeptFarthestFirstAndEqualDepthsInInsertionOrd
 TEST_F(HeadlessGraphics, AChangedDepthKeepsItsPlaceUntilTheNextSort) {
     Sprite* moving = scene.Add(graphics, "moving", 1.0f);
     scene.Add(graphics, "middle", 1.5f);
+    graphics.Update(kDt);
     moving->depth = 2.0f;
     graphics.Update(kDt);
     EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"moving", "middle"}));
@@ -71,7 +72,8 @@ TEST_F(HeadlessGraphics, AChangedDepthKeepsItsPlaceUntilTheNextSort) {
     graphics.SortSprites();
     EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"middle", "moving"}));
 
-    // AddSprite re-sorts the whole list as well.
+    // Adding a sprite re-sorts the whole list as well, with the depths as
+    // they are when the list is next read.
     moving->depth = 0.5f;
     scene.Add(graphics, "last", 3.0f);
     EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"moving", "middle", "last"}));

@@ -86,6 +86,28 @@ TEST(PhysicsStep, ObjectKilledByAContactLeavesTheListAtTheEndOfThatStep) {
     EXPECT_TRUE(log.empty());
 }
 
+// A body taken off its object from a contact handler (as menus and editors
+// do) is neither tested nor moved again, and leaves the list when the step ends.
+TEST(PhysicsStep, BodyRemovedByAHandlerIsSkippedAndDroppedAfterTheStep) {
+    PhysicsWorld world;
+    Log log;
+    GameObject* first = world.Add({"first", SHAPE_BC, {0, 0}}, &log);
+    world.Add({"second", SHAPE_AABB, {0.5f, 0}}, &log);
+    GameObject* third = world.Add({"third", SHAPE_AABB, {0.4f, 0}, {1, 1}, {60, 0}}, &log);
+    first->Get<RecordingComponent>(CT_AI)->onCollide = [&](GameObject* other) {
+        if (other->name != "second") return;
+        Body* body = third->Get<Body>(CT_BODY);
+        EXPECT_TRUE(world.physics.RemoveBody(body));
+        third->RemoveComponent(body);
+    };
+    world.Step();
+    // Without the removal, "third" would touch both others in this step.
+    EXPECT_EQ(log, (Log{"first.ai<-second", "second.ai<-first"}));
+    EXPECT_EQ(world.physics.BodyCount(), 2u);
+    EXPECT_EQ(TransformOf(third).position.x, 0.4f);
+    EXPECT_FALSE(world.physics.RemoveBody(nullptr));
+}
+
 // The cursor offers every object it touches; a depth hook decides which is in front.
 float DepthFromName(GameObject* object) { return object->name == "front" ? 1.9f : object->name == "back" ? 1.1f : 0.0f; }
 GameObject* gHandedOver = nullptr;

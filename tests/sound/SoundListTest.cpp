@@ -2,6 +2,8 @@
 // console line each one produces.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,9 +64,57 @@ TEST(SoundList, EachLineIsSortedAndReported) {
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Joined(list.music), c.music);
         EXPECT_EQ(Joined(list.effects), c.effect);
-        EXPECT_EQ(out, c.out);
+        // A list that yields nothing says so once more at its end.
+        const std::string summary =
+            c.music.empty() && c.effect.empty()
+                ? "SOUND: the sound list \"" + path + "\" names no usable sound; no sounds are loaded.\n"
+                : "";
+        EXPECT_EQ(out, c.out + summary);
         EXPECT_EQ(err, c.err);
     }
+}
+
+// The one-pass shape test agrees with the expression it replaces on every
+// short line over an alphabet that covers each character class the shape
+// cares about: letters of both cases, digits, dashes, other printable
+// characters, the two line breaks and a zero byte.
+TEST(SoundList, ShapeTestAgreesWithTheRegularExpression) {
+    const std::regex pattern("([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
+    const std::string alphabet("aZ0-._\r\n\0", 9);
+    std::string line;
+    int checked = 0;
+    // Every line of up to five characters: over sixty thousand lines.
+    std::function<void(std::size_t, const std::string&)> walk = [&](std::size_t left, const std::string& letters) {
+        const bool expected = std::regex_match(line, pattern);
+        ASSERT_EQ(MatchesSoundEntryShape(line), expected) << "line: \"" << line << "\"";
+        ++checked;
+        if (left == 0) return;
+        for (char c : letters) {
+            line.push_back(c);
+            walk(left - 1, letters);
+            line.pop_back();
+            if (HasFatalFailure()) return;
+        }
+    };
+    walk(5, alphabet);
+    EXPECT_GT(checked, 60000);
+}
+
+// A line far longer than any file name once overflowed the stack of the
+// expression matcher and ended the game.
+TEST(SoundList, AVeryLongLineIsJudgedLikeAnyOther) {
+    sound_test_files::TempFolder folder;
+    const std::string longName = "BGx-" + std::string(200000, 'a') + ".ogg";
+    const std::string path = folder.WriteList({longName, "FXok-ok.wav", "FXbad-" + std::string(200000, 'b') + "."});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    SoundList list = ReadSoundList(path);
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(list.music.size(), 1u);
+    EXPECT_EQ(list.music[0].file.size(), 200004u);
+    EXPECT_EQ(Joined(list.effects), "FXok|ok.wav");
+    EXPECT_NE(err.find("I beg you to enter a correct filename"), std::string::npos);
 }
 
 TEST(SoundList, KeepsFileOrderAndEveryDuplicate) {

@@ -85,6 +85,9 @@ GameObject* SpawnMenuObject(const std::string& objectName, const std::string& sp
         return nullptr;
     }
     object->name = objectName;
+    // Nothing collides with menu objects, and a body each would make physics
+    // test every pair of them each frame: a large menu would stall the game.
+    factory->RemoveBody(object);
     if (Sprite* s = SpriteOf(object)) {
         s->name = spriteName;
         s->texture = texture;
@@ -110,7 +113,13 @@ Menu::Menu() { Build(kMenuFile); }
 Menu::Menu(const std::string& menuFile) { Build(menuFile); }
 
 void Menu::Build(const std::string& menuFile) {
-    for (const MenuScreenEntry& entry : ReadMenuFile(menuFile)) {
+    const std::vector<MenuScreenEntry> entries = ReadMenuFile(menuFile);
+    // The levels address the screens by index, up to the how-to-play page.
+    constexpr std::size_t kScreensTheGameUses = SCREEN_HOW_TO_PLAY + 1;
+    if (!entries.empty() && entries.size() < kScreensTheGameUses)
+        std::printf("%s: %zu screens; the game's menus use %zu, the missing ones show nothing\n", menuFile.c_str(),
+                    entries.size(), kScreensTheGameUses);
+    for (const MenuScreenEntry& entry : entries) {
         auto* screen = new MenuScreen(this, entry.name);
         screen->object = SpawnMenuObject("screen-" + entry.name, entry.name, entry.name);
         for (const std::string& buttonName : entry.buttons) {
