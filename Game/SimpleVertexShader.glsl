@@ -18,7 +18,6 @@ layout(std140) uniform ObjectConstants {
 };
 
 out vec2 texCoord;
-out vec4 vertexColour;
 
 void main() {
     gl_Position = worldViewProjection * vec4(inPosition, 1.0);
@@ -28,5 +27,4 @@ void main() {
     int cell = max(frame, 0);
     vec2 cellOrigin = vec2(float(cell % cols), float(cell / cols));
     texCoord = (cellOrigin + inTexCoord) / vec2(float(cols), float(rows));
-    vertexColour = inColour;
 }

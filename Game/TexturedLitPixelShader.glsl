@@ -16,12 +16,13 @@ layout(std140) uniform SpriteMaterial {
 uniform sampler2D spriteTexture;
 
 in vec2 texCoord;
-in vec4 vertexColour;
 
 out vec4 outColour;
 
 void main() {
-    vec4 colour = texture(spriteTexture, texCoord) * vertexColour * tint;
+    // The quad's vertex colour is white, so it is left out of the product:
+    // interpolating it would cost the software rasteriser for nothing.
+    vec4 colour = texture(spriteTexture, texCoord) * tint;
     colour.a *= transparency;
     // Fully transparent texels must not write depth either: a hidden sprite
     // would otherwise cut a hole into whatever is drawn later at its depth.

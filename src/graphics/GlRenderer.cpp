@@ -114,9 +114,10 @@ void GlRenderer::Initialize(int width, int height) {
 
 void GlRenderer::CreateStates() {
     // A default framebuffer without depth bits cannot sort sprites by depth.
-    GLint depthBits = 0;
-    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
-    if (Failed() || depthBits == 0) Report("Fail to CreateDepthStencilView\n");
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    if (Failed() || bits == 0) Report("Fail to CreateDepthStencilView\n");
+    else depthBits = bits;
 
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
@@ -267,8 +268,10 @@ void GlRenderer::CreateShaders() {
 }
 
 void GlRenderer::Clear() {
-    // Depth writes may be off after the particle pass; clearing honours the mask.
+    // Depth writes may be off after the particle pass, and a scissor on after
+    // a sprite drawn in pieces; clearing honours both.
     glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(kClearGrey, kClearGrey, kClearGrey, 1.0f);
     glClearDepth(1.0);
     glClearStencil(0);
@@ -295,9 +298,9 @@ void GlRenderer::BeginSpritePass() {
     boundSampler = trilinearSampler;
 }
 
-bool GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
-                            const Texture* texture, bool minified) {
-    if (!spriteProgram) return false;
+int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
+                           const Texture* texture, bool minified, const PixelRect* hole) {
+    if (!spriteProgram) return 0;
     ObjectConstants constants{};
     std::memcpy(constants.worldViewProjection, glm::value_ptr(worldViewProjection), sizeof(constants.worldViewProjection));
     constants.sheetCols = static_cast<std::uint32_t>(sheet.cols < 0 ? 0 : sheet.cols);
@@ -314,8 +317,22 @@ bool GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, i
         glBindSampler(0, wanted);
         boundSampler = wanted;
     }
-    glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-    return true;
+    if (!hole) {
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+        return 1;
+    }
+    PixelRect pieces[4];
+    const int count = PiecesAround(*hole, Viewport{static_cast<float>(viewportWidth), static_cast<float>(viewportHeight)},
+                                   pieces);
+    glEnable(GL_SCISSOR_TEST);
+    for (int i = 0; i < count; ++i) {
+        const PixelRect& piece = pieces[i];
+        // GL counts scissor rows from the bottom.
+        glScissor(piece.x0, viewportHeight - piece.y1, piece.x1 - piece.x0, piece.y1 - piece.y0);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return count;
 }
 
 void GlRenderer::BeginParticlePass() {

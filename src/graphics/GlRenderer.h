@@ -9,6 +9,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "graphics/Occlusion.h"
 #include "graphics/Texture.h"
 #include "graphics/TextureRegistry.h"
 
@@ -61,10 +62,13 @@ public:
     // `minified`: the texture is drawn smaller than its own size, which needs
     // mipmaps (trilinear filtering); otherwise it is filtered bilinearly from
     // its full-size image, which looks exactly the same there and costs the
-    // software rasteriser a fifth less. False when nothing reached GL (no
-    // sprite program).
-    bool DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
-                    const Texture* texture, bool minified);
+    // software rasteriser a fifth less. With a `hole`, the quad is drawn
+    // everywhere but there (a few scissored draws). Returns the number of
+    // draws that reached GL (0 without a sprite program).
+    int DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
+                   const Texture* texture, bool minified, const PixelRect* hole = nullptr);
+    // Bits of the depth buffer (24 unless the window got another).
+    int DepthBits() const { return depthBits; }
 
     // Depth test without writes, for the particle shader's own draw.
     void BeginParticlePass();
@@ -91,6 +95,7 @@ private:
     void Release();
 
     int viewportWidth = 0;
+    int depthBits = 24;
     int viewportHeight = 0;
     unsigned spriteProgram = 0;
     unsigned debugProgram = 0;

@@ -18,7 +18,7 @@ std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height
     // incomplete texture.
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
-    auto* texture = new Texture{name, width, height};
+    auto* texture = new Texture{name, width, height, TextureOpacity(rgba, width, height)};
     return std::shared_ptr<Texture>(texture, [](Texture* t) {
         // The owner (the registry, released by Graphics) lets go while the
         // context is still current.

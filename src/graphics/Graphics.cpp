@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/Message.h"
 #include "graphics/GlRenderer.h"
 #include "graphics/GlTexture.h"
+#include "graphics/Occlusion.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Sprite.h"
@@ -213,7 +215,7 @@ void Graphics::SpritePass() {
     stats.spriteCount = static_cast<int>(sprites.size());
     stats.drawCalls = 0;
     stats.spriteLayers = 0.0f;
-    if (renderer) renderer->BeginSpritePass();
+    spriteDraws.clear();
     // Ascending depth: farther sprites are drawn first.
     for (auto it = sprites.begin(); it != sprites.end(); ++it) {
         Sprite* sprite = *it;
@@ -231,16 +233,87 @@ void Graphics::SpritePass() {
         if (!transform) continue;  // nowhere to draw it
         const glm::mat4 world = PlaceQuad(transform->position.x, transform->position.y, sprite->depth,
                                           transform->scale.x, transform->scale.y, transform->rotation);
-        const glm::mat4 worldViewProjection = viewProjection * world;
-        const Sheet sheet = textures.SheetOf(texture);
-        const float cellWidth = static_cast<float>(texture->width) / static_cast<float>(std::max(sheet.cols, 1));
-        const float cellHeight = static_cast<float>(texture->height) / static_cast<float>(std::max(sheet.rows, 1));
-        const bool minified = QuadTexelsPerPixel(worldViewProjection, viewport, cellWidth, cellHeight) > kMagnifiedLimit;
-        if (renderer->DrawSprite(worldViewProjection, sheet, sprite->frame, sprite->material, texture, minified)) {
-            ++stats.drawCalls;
-            stats.spriteLayers += QuadScreenCoverage(worldViewProjection);
-        }
+        SpriteDraw draw;
+        draw.sprite = sprite;
+        draw.texture = texture;
+        draw.sheet = textures.SheetOf(texture);
+        draw.worldViewProjection = viewProjection * world;
+        const float cellWidth = static_cast<float>(texture->width) / static_cast<float>(std::max(draw.sheet.cols, 1));
+        const float cellHeight = static_cast<float>(texture->height) / static_cast<float>(std::max(draw.sheet.rows, 1));
+        draw.texelsPerPixel = QuadTexelsPerPixel(draw.worldViewProjection, viewport, cellWidth, cellHeight);
+        draw.minified = draw.texelsPerPixel > kMagnifiedLimit;
+        draw.rotated = transform->rotation != 0.0f;
+        spriteDraws.push_back(draw);
     }
+    if (!renderer) return;
+    FindOccluders(viewProjection);
+
+    renderer->BeginSpritePass();
+    for (std::size_t i = 0; i < spriteDraws.size(); ++i) {
+        const SpriteDraw& draw = spriteDraws[i];
+        // The nearer opaque sprite drawn later that hides most of this one.
+        const PixelRect* hole = nullptr;
+        long long hidden = 0;
+        for (std::size_t j : occluders) {
+            if (j <= i) continue;
+            const PixelRect& covered = spriteDraws[j].covers;
+            const long long overlap = covered.Intersection(draw.reach).Area();
+            if (overlap > hidden) {
+                hidden = overlap;
+                hole = &covered;
+            }
+        }
+        if (hole && hole->Contains(draw.reach)) continue;  // hidden entirely
+        const Sprite& sprite = *draw.sprite;
+        stats.drawCalls += renderer->DrawSprite(draw.worldViewProjection, draw.sheet, sprite.frame, sprite.material,
+                                                draw.texture, draw.minified, hole);
+        if (!hole) {
+            stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection);
+            continue;
+        }
+        PixelRect pieces[4];
+        const int count = PiecesAround(*hole, viewport, pieces);
+        for (int p = 0; p < count; ++p) stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection, ToNdc(pieces[p]));
+    }
+}
+
+void Graphics::FindOccluders(const glm::mat4& viewProjection) {
+    const int depthBits = renderer ? renderer->DepthBits() : 24;
+    // A sprite hides what lies under it only if it passes the depth test on
+    // every pixel it covers: it must be nearer than everything drawn before
+    // it, by a few steps of the depth buffer so that rounding cannot tie them.
+    constexpr std::int64_t kDepthSteps = 4;
+    std::int64_t nearestSoFar = std::numeric_limits<std::int64_t>::max();
+    occluders.clear();
+    for (SpriteDraw& draw : spriteDraws) {
+        draw.reach = QuadOuterPixels(draw.worldViewProjection, viewport);
+        const std::int64_t depth = QuantizedDepth(viewProjection, draw.sprite->depth, depthBits);
+        const SpriteMaterial& material = draw.sprite->material;
+        // Opaque texels under full opacity replace what was there exactly
+        // (an opacity a hair below 1 already blends the colour behind in).
+        // A minified sprite's mipmaps mix in texels from beyond its cell, so
+        // then the whole texture must be opaque. A magnified one's bilinear
+        // filter reaches half a texel past the cell's edge: the pixels that
+        // close to its edge are not counted as hidden.
+        const TextureOpacity& opacity = draw.texture->opacity;
+        const bool opaqueTexels = draw.minified
+                                      ? opacity.IsOpaque(0, 0, draw.texture->width, draw.texture->height)
+                                      : CellIsOpaque(*draw.texture, draw.sheet, draw.sprite->frame);
+        const bool opaque = opaqueTexels && !draw.rotated && material.tint[3] * material.transparency >= 1.0f;
+        if (opaque && depth + kDepthSteps < nearestSoFar) {
+            const float halfTexelInPixels = draw.minified ? 0.0f : 0.5f / draw.texelsPerPixel;
+            draw.covers = QuadInnerPixels(draw.worldViewProjection, viewport, static_cast<int>(std::ceil(halfTexelInPixels)));
+            if (!draw.covers.Empty()) occluders.push_back(static_cast<std::size_t>(&draw - spriteDraws.data()));
+        }
+        nearestSoFar = std::min(nearestSoFar, depth);
+    }
+}
+
+NdcRect Graphics::ToNdc(const PixelRect& rect) const {
+    return NdcRect{2.0f * static_cast<float>(rect.x0) / viewport.width - 1.0f,
+                   1.0f - 2.0f * static_cast<float>(rect.y1) / viewport.height,
+                   2.0f * static_cast<float>(rect.x1) / viewport.width - 1.0f,
+                   1.0f - 2.0f * static_cast<float>(rect.y0) / viewport.height};
 }
 
 void Graphics::ParticlePass() {

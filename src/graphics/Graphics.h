@@ -20,6 +20,8 @@
 #include "engine/Vector.h"
 #include "graphics/FrameStats.h"
 #include "graphics/GraphicsCardInfo.h"
+#include "graphics/Occlusion.h"
+#include "graphics/ScreenCoverage.h"
 #include "graphics/TextureRegistry.h"
 #include "graphics/ViewCamera.h"
 
@@ -150,8 +152,25 @@ public:
     bool minimised = false;
 
 private:
+    // One sprite the sprite pass draws this frame.
+    struct SpriteDraw {
+        Sprite* sprite = nullptr;
+        const Texture* texture = nullptr;
+        Sheet sheet;
+        glm::mat4 worldViewProjection{1.0f};
+        float texelsPerPixel = 1.0f;  // of its sheet cell, along the more minified axis
+        bool minified = false;
+        bool rotated = false;
+        PixelRect reach;   // every pixel it can touch
+        PixelRect covers;  // pixels it certainly hides from sprites drawn before it (often none)
+    };
+
     void RenderStep();
     void SpritePass();
+    // Fills in each draw's reach and, for opaque sprites nearer than all
+    // drawn before them, the pixels they hide.
+    void FindOccluders(const glm::mat4& viewProjection);
+    NdcRect ToNdc(const PixelRect& rect) const;
     void ParticlePass();
     void DebugPass();
     void TextPass();
@@ -173,6 +192,8 @@ private:
     // so the lazy sort after AddSprite may happen behind a const accessor.
     mutable std::list<Sprite*> sprites;
     mutable bool spritesAdded = false;
+    std::vector<SpriteDraw> spriteDraws;  // reused every frame
+    std::vector<std::size_t> occluders;   // indices of the draws that hide something
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;
     std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;

@@ -35,8 +35,8 @@ int ClipAgainst(const Point* in, int n, Point* out, Inside inside, Cross cross) 
 }
 
 // Area of the convex polygon `points` (in normalised device coordinates)
-// inside the square -1..1, as a fraction of that square.
-float CoverageOfNdcPolygon(Point (&points)[4]) {
+// inside `area`, as a fraction of the whole screen (the square -1..1).
+float CoverageOfNdcPolygon(Point (&points)[4], const NdcRect& area) {
     // Four edges can add at most four points to a quadrilateral.
     Point a[8];
     Point b[8];
@@ -54,10 +54,10 @@ float CoverageOfNdcPolygon(Point (&points)[4]) {
             return Point{p.x + t * (q.x - p.x), edge};
         };
     };
-    n = ClipAgainst(a, n, b, [](const Point& p) { return p.x >= -1.0f; }, crossX(-1.0f));
-    n = ClipAgainst(b, n, a, [](const Point& p) { return p.x <= 1.0f; }, crossX(1.0f));
-    n = ClipAgainst(a, n, b, [](const Point& p) { return p.y >= -1.0f; }, crossY(-1.0f));
-    n = ClipAgainst(b, n, a, [](const Point& p) { return p.y <= 1.0f; }, crossY(1.0f));
+    n = ClipAgainst(a, n, b, [&](const Point& p) { return p.x >= area.left; }, crossX(area.left));
+    n = ClipAgainst(b, n, a, [&](const Point& p) { return p.x <= area.right; }, crossX(area.right));
+    n = ClipAgainst(a, n, b, [&](const Point& p) { return p.y >= area.bottom; }, crossY(area.bottom));
+    n = ClipAgainst(b, n, a, [&](const Point& p) { return p.y <= area.top; }, crossY(area.top));
     float twiceArea = 0.0f;
     for (int i = 0; i < n; ++i) {
         const Point& p = a[i];
@@ -76,19 +76,19 @@ bool ToNdc(const glm::vec4& clip, Point& point) {
 
 }  // namespace
 
-float QuadScreenCoverage(const glm::mat4& worldViewProjection) {
+float QuadScreenCoverage(const glm::mat4& worldViewProjection, const NdcRect& area) {
     constexpr float kCorners[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     Point points[4];
     for (int i = 0; i < 4; ++i)
         if (!ToNdc(worldViewProjection * glm::vec4(kCorners[i][0], kCorners[i][1], 0.0f, 1.0f), points[i])) return 0.0f;
-    return CoverageOfNdcPolygon(points);
+    return CoverageOfNdcPolygon(points, area);
 }
 
 float CornersScreenCoverage(const glm::mat4& viewProjection, const glm::vec3 (&corners)[4]) {
     Point points[4];
     for (int i = 0; i < 4; ++i)
         if (!ToNdc(viewProjection * glm::vec4(corners[i], 1.0f), points[i])) return 0.0f;
-    return CoverageOfNdcPolygon(points);
+    return CoverageOfNdcPolygon(points, NdcRect{});
 }
 
 float QuadTexelsPerPixel(const glm::mat4& worldViewProjection, const Viewport& viewport, float cellWidth,

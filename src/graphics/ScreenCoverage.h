@@ -8,10 +8,19 @@
 
 namespace TovaskEngine {
 
-// The part of the viewport covered by the unit quad (-1..1 in x and y, z = 0)
-// placed by `worldViewProjection`, as a fraction of the viewport's area
+// A rectangle of the screen in normalised device coordinates (-1..1, y up);
+// the whole screen by default.
+struct NdcRect {
+    float left = -1.0f;
+    float bottom = -1.0f;
+    float right = 1.0f;
+    float top = 1.0f;
+};
+
+// The part of `area` covered by the unit quad (-1..1 in x and y, z = 0)
+// placed by `worldViewProjection`, as a fraction of the whole viewport's area
 // (0 when it lies off screen or behind the eye).
-float QuadScreenCoverage(const glm::mat4& worldViewProjection);
+float QuadScreenCoverage(const glm::mat4& worldViewProjection, const NdcRect& area = NdcRect{});
 
 // The same for a quad given by its four corners in world space, in order
 // around the quad, seen through `viewProjection`.

@@ -6,12 +6,15 @@
 #include <memory>
 #include <string>
 
+#include "graphics/TextureOpacity.h"
+
 namespace TovaskEngine {
 
 struct Texture {
     unsigned glName = 0;  // 0 when no GPU copy exists (headless loading)
     int width = 0;
     int height = 0;
+    TextureOpacity opacity;  // empty when unknown: then nothing counts as opaque
 };
 
 // Loads one image file; null when it cannot be loaded, with the reason in

@@ -207,8 +207,9 @@ void CheckCrownArena(TestWorld& world, const LevelFile& file) {
     for (const Entry& e : file.entries) {
         if (e.texture() != "MessageBox") continue;
         ++messageBoxes;
-        // Text corners at 1280 x 720: (557, 72) to about (930, 125) pixels.
-        const Rect text{-21.4f + 557 * 42.8f / 1280, -12.0f + 72 * 24.0f / 720, -21.4f + 930 * 42.8f / 1280,
+        // Text corners at 1280 x 720 in the game's 28 px DejaVu Sans: (557, 72)
+        // to (862, 122) pixels, measured on screen, and a few pixels to spare.
+        const Rect text{-21.4f + 557 * 42.8f / 1280, -12.0f + 72 * 24.0f / 720, -21.4f + 870 * 42.8f / 1280,
                         -12.0f + 125 * 24.0f / 720};
         const Rect drawn = e.box();
         EXPECT_TRUE(drawn.x0 < text.x0 && text.x1 < drawn.x1 && drawn.y0 < text.y0 && text.y1 < drawn.y1);

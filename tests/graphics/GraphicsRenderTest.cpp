@@ -19,6 +19,8 @@
 #include "graphics/GraphicsTestObjects.h"
 #include "graphics/Screenshot.h"
 #include "graphics/Sprite.h"
+#include "objects/ComponentKinds.h"
+#include "objects/Transform.h"
 #include "physics/Body.h"
 #include "physics/Shape.h"
 #include "platform/Window.h"
@@ -208,6 +210,43 @@ TEST_F(RenderedScene, SpritesThatCannotShowNeverReachTheRasteriser) {
     ExpectColour(AtWorld(image, -3.0f, 0.0f), kWhite, "the visible sprite");
     // Two quads of 2 x 2 world units on a screen about 33 x 25 units wide.
     EXPECT_NEAR(graphics->Stats().spriteLayers, 2 * 4.0f / (24.85f * 24.85f * kWidth / kHeight), 0.002f);
+}
+
+TEST_F(RenderedScene, WhatANearerOpaqueSpriteHidesIsNotRasterisedAndThePictureStaysTheSame) {
+    // Blue behind, red in front; the red one hides the blue one where it can.
+    struct Case {
+        const char* what;
+        float blueScale;
+        float redDepth;
+        float redTransparency;
+        float redRotation;
+        int draws;
+        Rgb centre;
+    };
+    const Case cases[] = {
+        {"blue wholly behind red", 1.0f, 1.5f, 1.0f, 0.0f, 1, kRed},
+        {"blue around red: drawn in pieces around it", 4.0f, 1.5f, 1.0f, 0.0f, 5, kRed},
+        {"red at the same depth, drawn later, loses", 1.0f, 1.0f, 1.0f, 0.0f, 2, kBlue},
+        {"red not quite opaque", 1.0f, 1.5f, 0.99f, 0.0f, 2, {255, 0, 3}},
+        {"red turned", 1.0f, 1.5f, 1.0f, 0.3f, 2, kRed},
+    };
+    for (const Case& c : cases) {
+        graphics->ClearRenderLists();
+        scene.Add(*graphics, "blue", 1.0f, 0.0f, 0.0f, c.blueScale, c.blueScale);
+        Sprite* red = scene.Add(*graphics, "red", c.redDepth, 0.0f, 0.0f, 2.0f, 2.0f);
+        red->material.transparency = c.redTransparency;
+        red->owner->Get<Transform>(CT_TRANSFORM)->rotation = c.redRotation;
+        const RgbImage image = RenderFrame();
+        EXPECT_EQ(graphics->Stats().drawCalls, c.draws) << c.what;
+        ExpectColour(AtWorld(image, 0.0f, 0.0f), c.centre, c.what);
+        if (c.blueScale > 2.0f) {
+            // Blue still shows all round, up to red's edges.
+            ExpectColour(AtWorld(image, 3.0f, 0.0f), kBlue, c.what);
+            ExpectColour(AtWorld(image, 0.0f, -3.0f), kBlue, c.what);
+            ExpectColour(AtWorld(image, -2.1f, 2.1f), kBlue, c.what);
+            ExpectColour(AtWorld(image, 1.9f, 1.9f), kRed, c.what);
+        }
+    }
 }
 
 TEST_F(RenderedScene, ASpriteDrawnSmallerThanItsTextureIsFilteredFromItsMipmaps) {

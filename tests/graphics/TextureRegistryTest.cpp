@@ -24,7 +24,7 @@ struct FakeLoader {
                 problem = "not an image";
                 return nullptr;
             }
-            return std::make_shared<Texture>(Texture{0, 8, 8});
+            return std::make_shared<Texture>(Texture{0, 8, 8, {}});
         };
     }
 };
@@ -85,7 +85,7 @@ TEST(TextureRegistry, UnknownAliasesFindNothingAndListedOnesKnowTheirGrid) {
     EXPECT_EQ(registry.SheetByAlias("redPlayer"), (Sheet{8, 3}));
     // Before loading, even listed aliases have no texture.
     EXPECT_EQ(registry.Find("ball"), nullptr);
-    const Texture never{0, 1, 1};
+    const Texture never{0, 1, 1, {}};
     EXPECT_EQ(registry.SheetOf(&never), (Sheet{0, 0}));
 }
 
