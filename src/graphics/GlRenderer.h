@@ -60,10 +60,10 @@ public:
     // Depth test LESS with writes, straight alpha blending, no culling.
     void BeginSpritePass();
     // One quad; `texture` null draws nothing visible (a transparent texel).
-    // `minified`: the texture is drawn smaller than its own size, which needs
-    // mipmaps (trilinear filtering); otherwise it is filtered bilinearly from
-    // its full-size image, which looks exactly the same there and costs the
-    // software rasteriser a fifth less. Given `pieces`, the quad is drawn
+    // `minified`: the texture is drawn clearly smaller than its own size,
+    // which needs mipmaps (trilinear filtering); otherwise it is filtered
+    // bilinearly from its full-size image, which looks the same there and
+    // costs the software rasteriser a fifth less. Given `pieces`, the quad is drawn
     // only inside them (one scissored draw each); otherwise whole. Returns
     // the number of draws that reached GL (0 without a sprite program).
     int DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,

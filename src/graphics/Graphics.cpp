@@ -67,9 +67,13 @@ constexpr long long kWorthSkipping = 64 * 64;
 // colour: the two levels read blend blocks of up to four texels per pixel.
 constexpr int kMipmapReach = 8;
 
-// Texels per pixel up to which a sprite counts as shown at its own size or
-// larger; the margin only absorbs rounding.
-constexpr float kMagnifiedLimit = 1.001f;
+// Texels per pixel up to which a sprite is filtered bilinearly from its
+// full-size image rather than trilinearly from its mipmaps, which costs the
+// software rasteriser a fifth more. At its own size or larger the two give
+// the same pixels. Up to a tenth smaller, trilinear would mix in at most a
+// seventh of the half-size image: a difference of a few levels of 255 that
+// no eye sees (a panel drawn a little under its size looks the same).
+constexpr float kMagnifiedLimit = 1.1f;
 
 // Scale, then rotation about z, then translation to (x, y, z).
 glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
