@@ -279,6 +279,12 @@ void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
         return;
     }
     world->Show(scene);
+    // The first frame after the scene settled is the same on every run: that
+    // is the one saved, so pictures from two builds can be compared.
+    if (const char* folder = std::getenv("PELLMIRE_BENCH_SHOTS")) {
+        QuietStdout quiet;
+        world->SaveShot(std::string(folder) + "/" + scene.name + ".png");
+    }
     world->RenderFrame();
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) world->RenderFrame();
@@ -292,10 +298,6 @@ void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
     state.counters["draws"] = stats.drawCalls;
     state.counters["layers"] = stats.spriteLayers + particleLayers;
     state.counters["particle_layers"] = particleLayers;
-    if (const char* folder = std::getenv("PELLMIRE_BENCH_SHOTS")) {
-        QuietStdout quiet;
-        world->SaveShot(std::string(folder) + "/" + scene.name + ".png");
-    }
 }
 
 // Registered from the table when the program starts.

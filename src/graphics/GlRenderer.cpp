@@ -299,7 +299,7 @@ void GlRenderer::BeginSpritePass() {
 }
 
 int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
-                           const Texture* texture, bool minified, const PixelRect* hole) {
+                           const Texture* texture, bool minified, std::span<const PixelRect> pieces) {
     if (!spriteProgram) return 0;
     ObjectConstants constants{};
     std::memcpy(constants.worldViewProjection, glm::value_ptr(worldViewProjection), sizeof(constants.worldViewProjection));
@@ -317,22 +317,18 @@ int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, in
         glBindSampler(0, wanted);
         boundSampler = wanted;
     }
-    if (!hole) {
+    if (pieces.empty()) {
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
         return 1;
     }
-    PixelRect pieces[4];
-    const int count = PiecesAround(*hole, Viewport{static_cast<float>(viewportWidth), static_cast<float>(viewportHeight)},
-                                   pieces);
     glEnable(GL_SCISSOR_TEST);
-    for (int i = 0; i < count; ++i) {
-        const PixelRect& piece = pieces[i];
+    for (const PixelRect& piece : pieces) {
         // GL counts scissor rows from the bottom.
         glScissor(piece.x0, viewportHeight - piece.y1, piece.x1 - piece.x0, piece.y1 - piece.y0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
-    return count;
+    return static_cast<int>(pieces.size());
 }
 
 void GlRenderer::BeginParticlePass() {

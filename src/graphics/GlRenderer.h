@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include <glm/mat4x4.hpp>
 
@@ -59,14 +60,14 @@ public:
     // Depth test LESS with writes, straight alpha blending, no culling.
     void BeginSpritePass();
     // One quad; `texture` null draws nothing visible (a transparent texel).
-    // `minified`: the texture is drawn smaller than its own size, which needs
-    // mipmaps (trilinear filtering); otherwise it is filtered bilinearly from
-    // its full-size image, which looks exactly the same there and costs the
-    // software rasteriser a fifth less. With a `hole`, the quad is drawn
-    // everywhere but there (a few scissored draws). Returns the number of
-    // draws that reached GL (0 without a sprite program).
+    // `minified`: the texture is drawn clearly smaller than its own size,
+    // which needs mipmaps (trilinear filtering); otherwise it is filtered
+    // bilinearly from its full-size image, which looks the same there and
+    // costs the software rasteriser a fifth less. Given `pieces`, the quad is drawn
+    // only inside them (one scissored draw each); otherwise whole. Returns
+    // the number of draws that reached GL (0 without a sprite program).
     int DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, int frame, const SpriteMaterial& material,
-                   const Texture* texture, bool minified, const PixelRect* hole = nullptr);
+                   const Texture* texture, bool minified, std::span<const PixelRect> pieces = {});
     // Bits of the depth buffer (24 unless the window got another).
     int DepthBits() const { return depthBits; }
 

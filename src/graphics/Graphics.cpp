@@ -60,9 +60,20 @@ void ClearGraphicsLists() {
 // yet (added before its object initialised its components) stays, undrawn.
 bool OwnerDied(const Component* component) { return component->owner && !component->owner->alive; }
 
-// Texels per pixel up to which a sprite counts as shown at its own size or
-// larger; the margin only absorbs rounding.
-constexpr float kMagnifiedLimit = 1.001f;
+// Pixels left out of a sprite only pay for the extra draws they cost when
+// there are at least this many.
+constexpr long long kWorthSkipping = 64 * 64;
+// How far, in pixels, the mipmaps of a minified sprite can carry a texel's
+// colour: the two levels read blend blocks of up to four texels per pixel.
+constexpr int kMipmapReach = 8;
+
+// Texels per pixel up to which a sprite is filtered bilinearly from its
+// full-size image rather than trilinearly from its mipmaps, which costs the
+// software rasteriser a fifth more. At its own size or larger the two give
+// the same pixels. Up to a tenth smaller, trilinear would mix in at most a
+// seventh of the half-size image: a difference of a few levels of 255 that
+// no eye sees (a panel drawn a little under its size looks the same).
+constexpr float kMagnifiedLimit = 1.1f;
 
 // Scale, then rotation about z, then translation to (x, y, z).
 glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
@@ -246,38 +257,48 @@ void Graphics::SpritePass() {
         spriteDraws.push_back(draw);
     }
     if (!renderer) return;
-    FindOccluders(viewProjection);
+    FindSkippablePixels(viewProjection);
 
     renderer->BeginSpritePass();
+    std::vector<PixelRect>& pieces = spritePieces;
     for (std::size_t i = 0; i < spriteDraws.size(); ++i) {
         const SpriteDraw& draw = spriteDraws[i];
         // The nearer opaque sprite drawn later that hides most of this one.
-        const PixelRect* hole = nullptr;
-        long long hidden = 0;
+        const PixelRect* hidden = nullptr;
+        long long hiddenArea = 0;
         for (std::size_t j : occluders) {
             if (j <= i) continue;
-            const PixelRect& covered = spriteDraws[j].covers;
-            const long long overlap = covered.Intersection(draw.reach).Area();
-            if (overlap > hidden) {
-                hidden = overlap;
-                hole = &covered;
+            const long long overlap = spriteDraws[j].hides.Intersection(draw.reach).Area();
+            if (overlap > hiddenArea) {
+                hiddenArea = overlap;
+                hidden = &spriteDraws[j].hides;
             }
         }
-        if (hole && hole->Contains(draw.reach)) continue;  // hidden entirely
+        // Worth the extra draws only for enough pixels, or when it saves the
+        // sprite altogether.
+        if (hidden && hiddenArea < kWorthSkipping && !hidden->Contains(draw.reach)) hidden = nullptr;
+        pieces.assign(1, draw.reach);
+        for (const PixelRect* skip : {hidden, &draw.empty}) {
+            if (!skip || skip->Empty()) continue;
+            const std::size_t before = pieces.size();
+            for (std::size_t p = 0; p < before; ++p) {
+                PixelRect parts[4];
+                const int count = Subtract(pieces[p], *skip, parts);
+                for (int k = 0; k < count; ++k) pieces.push_back(parts[k]);
+            }
+            pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(before));
+        }
+        if (pieces.empty()) continue;  // nothing of it can show
+        const bool whole = pieces.size() == 1 && pieces.front() == draw.reach;
         const Sprite& sprite = *draw.sprite;
         stats.drawCalls += renderer->DrawSprite(draw.worldViewProjection, draw.sheet, sprite.frame, sprite.material,
-                                                draw.texture, draw.minified, hole);
-        if (!hole) {
-            stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection);
-            continue;
-        }
-        PixelRect pieces[4];
-        const int count = PiecesAround(*hole, viewport, pieces);
-        for (int p = 0; p < count; ++p) stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection, ToNdc(pieces[p]));
+                                                draw.texture, draw.minified,
+                                                whole ? std::span<const PixelRect>{} : std::span<const PixelRect>(pieces));
+        for (const PixelRect& piece : pieces) stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection, ToNdc(piece));
     }
 }
 
-void Graphics::FindOccluders(const glm::mat4& viewProjection) {
+void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
     const int depthBits = renderer ? renderer->DepthBits() : 24;
     // A sprite hides what lies under it only if it passes the depth test on
     // every pixel it covers: it must be nearer than everything drawn before
@@ -288,24 +309,30 @@ void Graphics::FindOccluders(const glm::mat4& viewProjection) {
     for (SpriteDraw& draw : spriteDraws) {
         draw.reach = QuadOuterPixels(draw.worldViewProjection, viewport);
         const std::int64_t depth = QuantizedDepth(viewProjection, draw.sprite->depth, depthBits);
-        const SpriteMaterial& material = draw.sprite->material;
+        const bool nearest = depth + kDepthSteps < nearestSoFar;
+        nearestSoFar = std::min(nearestSoFar, depth);
+        // Part of a turned sprite is no rectangle on screen.
+        if (draw.rotated) continue;
+
+        // Filtering reaches past the texels a pixel shows: bilinear half a
+        // texel, mipmaps a few pixels' worth. Pixels that close to the edge
+        // of an opaque or a transparent part are not counted as inside it.
+        const int margin = draw.minified ? kMipmapReach : static_cast<int>(std::ceil(0.5f / draw.texelsPerPixel));
+        const SheetCell cell = CellOf(*draw.texture, draw.sheet, draw.sprite->frame);
+        const TextureOpacity& opacity = draw.texture->opacity;
+
+        // Its transparent part shows nothing: every texel there is discarded.
+        const PixelRect empty =
+            PartInnerPixels(draw.worldViewProjection, viewport, cell, opacity.LargestClearRect(cell.texels), margin);
+        if (empty.Area() >= kWorthSkipping) draw.empty = empty;
+
         // Opaque texels under full opacity replace what was there exactly
         // (an opacity a hair below 1 already blends the colour behind in).
-        // A minified sprite's mipmaps mix in texels from beyond its cell, so
-        // then the whole texture must be opaque. A magnified one's bilinear
-        // filter reaches half a texel past the cell's edge: the pixels that
-        // close to its edge are not counted as hidden.
-        const TextureOpacity& opacity = draw.texture->opacity;
-        const bool opaqueTexels = draw.minified
-                                      ? opacity.IsOpaque(0, 0, draw.texture->width, draw.texture->height)
-                                      : CellIsOpaque(*draw.texture, draw.sheet, draw.sprite->frame);
-        const bool opaque = opaqueTexels && !draw.rotated && material.tint[3] * material.transparency >= 1.0f;
-        if (opaque && depth + kDepthSteps < nearestSoFar) {
-            const float halfTexelInPixels = draw.minified ? 0.0f : 0.5f / draw.texelsPerPixel;
-            draw.covers = QuadInnerPixels(draw.worldViewProjection, viewport, static_cast<int>(std::ceil(halfTexelInPixels)));
-            if (!draw.covers.Empty()) occluders.push_back(static_cast<std::size_t>(&draw - spriteDraws.data()));
-        }
-        nearestSoFar = std::min(nearestSoFar, depth);
+        const SpriteMaterial& material = draw.sprite->material;
+        if (!nearest || !(material.tint[3] * material.transparency >= 1.0f)) continue;
+        draw.hides = PartInnerPixels(draw.worldViewProjection, viewport, cell, opacity.LargestOpaqueRect(cell.texels), margin);
+        if (draw.hides.Area() >= kWorthSkipping) occluders.push_back(static_cast<std::size_t>(&draw - spriteDraws.data()));
+        else draw.hides = PixelRect{};
     }
 }
 

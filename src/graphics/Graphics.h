@@ -162,14 +162,16 @@ private:
         bool minified = false;
         bool rotated = false;
         PixelRect reach;   // every pixel it can touch
-        PixelRect covers;  // pixels it certainly hides from sprites drawn before it (often none)
+        PixelRect hides;   // pixels it certainly hides from sprites drawn before it (often none)
+        PixelRect empty;   // pixels where it certainly shows nothing (often none)
     };
 
     void RenderStep();
     void SpritePass();
-    // Fills in each draw's reach and, for opaque sprites nearer than all
-    // drawn before them, the pixels they hide.
-    void FindOccluders(const glm::mat4& viewProjection);
+    // Fills in each draw's reach, the pixels where it shows nothing, and,
+    // for opaque sprites nearer than all drawn before them, the pixels they
+    // hide.
+    void FindSkippablePixels(const glm::mat4& viewProjection);
     NdcRect ToNdc(const PixelRect& rect) const;
     void ParticlePass();
     void DebugPass();
@@ -194,6 +196,7 @@ private:
     mutable bool spritesAdded = false;
     std::vector<SpriteDraw> spriteDraws;  // reused every frame
     std::vector<std::size_t> occluders;   // indices of the draws that hide something
+    std::vector<PixelRect> spritePieces;  // where the sprite being drawn may show
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;
     std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;

@@ -1,13 +1,16 @@
-// Which pixels a sprite certainly hides. An opaque, unrotated sprite that is
-// nearer than everything drawn before it replaces whatever lies under it, so
-// the sprites drawn before it need not be rasterised there: the sprite pass
-// draws them around it instead. Nothing that shows on screen changes.
+// Which pixels of a sprite need not be rasterised. Behind the opaque part of
+// an unrotated sprite that is nearer than everything drawn before it, the
+// sprites drawn before it cannot show; and the fully transparent part of a
+// sprite shows nothing of its own. The sprite pass draws such sprites in
+// pieces around those parts. Nothing that shows on screen changes.
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include <glm/mat4x4.hpp>
 
+#include "graphics/TextureOpacity.h"
 #include "graphics/TextureRegistry.h"
 #include "graphics/ViewCamera.h"
 
@@ -28,23 +31,35 @@ struct PixelRect {
         return !Empty() && other.x0 >= x0 && other.y0 >= y0 && other.x1 <= x1 && other.y1 <= y1;
     }
     PixelRect Intersection(const PixelRect& other) const;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // Every pixel the unit quad placed by `worldViewProjection` can touch.
 PixelRect QuadOuterPixels(const glm::mat4& worldViewProjection, const Viewport& viewport);
-// The pixels an unrotated quad certainly covers, a pixel in from its edges
-// and `margin` pixels more.
-PixelRect QuadInnerPixels(const glm::mat4& worldViewProjection, const Viewport& viewport, int margin = 0);
 
-// The viewport outside `hole` as at most four rectangles (above, below, left,
-// right); returns how many.
-int PiecesAround(const PixelRect& hole, const Viewport& viewport, PixelRect (&pieces)[4]);
+// The sheet cell a sprite shows, as the sprite shader picks it (rows past the
+// sheet wrap round): its exact edges in texels and the whole texels inside.
+struct SheetCell {
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float x1 = 0.0f;
+    float y1 = 0.0f;
+    TexelRect texels;
+};
+SheetCell CellOf(const Texture& texture, Sheet sheet, int frame);
+
+// The pixels that certainly show texels of `part` (texels of `cell`) when the
+// unrotated quad placed by `worldViewProjection` draws the cell: a pixel in
+// from the part's edges, and `margin` pixels more.
+PixelRect PartInnerPixels(const glm::mat4& worldViewProjection, const Viewport& viewport, const SheetCell& cell,
+                          const TexelRect& part, int margin);
+
+// `from` without `hole`, as at most four rectangles (above, below, left,
+// right) written to `out`; returns how many.
+int Subtract(const PixelRect& from, const PixelRect& hole, std::span<PixelRect, 4> out);
 
 // The depth-buffer value (of `depthBits` bits) of everything on the plane z
 // seen through `viewProjection`; smaller is nearer.
 std::int64_t QuantizedDepth(const glm::mat4& viewProjection, float z, int depthBits);
-
-// Every texel of cell `frame` of `texture` laid out as `sheet` is opaque.
-bool CellIsOpaque(const Texture& texture, Sheet sheet, int frame);
 
 }  // namespace TovaskEngine

@@ -54,6 +54,17 @@ void WritePng(const std::filesystem::path& path, int width, int height, F colour
     ASSERT_TRUE(stbi_write_png(path.string().c_str(), width, height, 4, pixels.data(), width * 4));
 }
 
+// 128 x 128: white, 32 texels wide round a transparent middle.
+void WriteFramePng(const std::filesystem::path& path) {
+    std::vector<unsigned char> pixels;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const bool border = x < 32 || y < 32 || x >= 96 || y >= 96;
+            pixels.insert(pixels.end(), {255, 255, 255, static_cast<unsigned char>(border ? 255 : 0)});
+        }
+    ASSERT_TRUE(stbi_write_png(path.string().c_str(), 128, 128, 4, pixels.data(), 128 * 4));
+}
+
 class RenderedScene : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -103,6 +114,7 @@ protected:
         // Black and white pixels in turn: any size smaller than its own must
         // come out an even grey.
         WritePng(folder / "checker.png", 64, 64, [](int x, int y) { return (x + y) % 2 == 0 ? kWhite : Rgb{0, 0, 0}; });
+        WriteFramePng(folder / "frame.png");
         std::ofstream(folder / "TexturePath.xml")
             << "<Textures>\n  <TextureGroup1 PATH=\"" << folder.string() << "/\" EXTENSION=\".png\">\n"
             << "    <Texture NAME=\"white\" ROW=\"1\" COL=\"1\"/>\n"
@@ -111,6 +123,7 @@ protected:
             << "    <Texture NAME=\"sheet\" ROW=\"2\" COL=\"2\"/>\n"
             << "    <Texture NAME=\"updown\" ROW=\"1\" COL=\"1\"/>\n"
             << "    <Texture NAME=\"checker\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"frame\" ROW=\"1\" COL=\"1\"/>\n"
             << "  </TextureGroup1>\n</Textures>\n";
     }
 
@@ -224,29 +237,42 @@ TEST_F(RenderedScene, WhatANearerOpaqueSpriteHidesIsNotRasterisedAndThePictureSt
         Rgb centre;
     };
     const Case cases[] = {
-        {"blue wholly behind red", 1.0f, 1.5f, 1.0f, 0.0f, 1, kRed},
-        {"blue around red: drawn in pieces around it", 4.0f, 1.5f, 1.0f, 0.0f, 5, kRed},
-        {"red at the same depth, drawn later, loses", 1.0f, 1.0f, 1.0f, 0.0f, 2, kBlue},
-        {"red not quite opaque", 1.0f, 1.5f, 0.99f, 0.0f, 2, {255, 0, 3}},
-        {"red turned", 1.0f, 1.5f, 1.0f, 0.3f, 2, kRed},
+        {"blue wholly behind red", 3.0f, 1.5f, 1.0f, 0.0f, 1, kRed},
+        {"blue around red: drawn in pieces around it", 10.0f, 1.5f, 1.0f, 0.0f, 5, kRed},
+        {"red at the same depth, drawn later, loses", 3.0f, 1.0f, 1.0f, 0.0f, 2, kBlue},
+        {"red not quite opaque", 3.0f, 1.5f, 0.99f, 0.0f, 2, {255, 0, 3}},
+        {"red turned", 3.0f, 1.5f, 1.0f, 0.3f, 2, kRed},
     };
     for (const Case& c : cases) {
         graphics->ClearRenderLists();
         scene.Add(*graphics, "blue", 1.0f, 0.0f, 0.0f, c.blueScale, c.blueScale);
-        Sprite* red = scene.Add(*graphics, "red", c.redDepth, 0.0f, 0.0f, 2.0f, 2.0f);
+        Sprite* red = scene.Add(*graphics, "red", c.redDepth, 0.0f, 0.0f, 6.0f, 6.0f);
         red->material.transparency = c.redTransparency;
         red->owner->Get<Transform>(CT_TRANSFORM)->rotation = c.redRotation;
         const RgbImage image = RenderFrame();
         EXPECT_EQ(graphics->Stats().drawCalls, c.draws) << c.what;
         ExpectColour(AtWorld(image, 0.0f, 0.0f), c.centre, c.what);
-        if (c.blueScale > 2.0f) {
+        if (c.blueScale > 6.0f) {
             // Blue still shows all round, up to red's edges.
-            ExpectColour(AtWorld(image, 3.0f, 0.0f), kBlue, c.what);
-            ExpectColour(AtWorld(image, 0.0f, -3.0f), kBlue, c.what);
-            ExpectColour(AtWorld(image, -2.1f, 2.1f), kBlue, c.what);
-            ExpectColour(AtWorld(image, 1.9f, 1.9f), kRed, c.what);
+            ExpectColour(AtWorld(image, 8.0f, 0.0f), kBlue, c.what);
+            ExpectColour(AtWorld(image, 0.0f, -8.0f), kBlue, c.what);
+            ExpectColour(AtWorld(image, -6.2f, 6.2f), kBlue, c.what);
+            ExpectColour(AtWorld(image, 5.8f, 5.8f), kRed, c.what);
         }
     }
+}
+
+TEST_F(RenderedScene, TheTransparentMiddleOfAFrameIsNotRasterised) {
+    // A white frame two blocks wide round a transparent middle, over blue.
+    scene.Add(*graphics, "blue", 1.0f, 0.0f, 0.0f, 8.0f, 8.0f);
+    scene.Add(*graphics, "frame", 1.5f, 0.0f, 0.0f, 8.0f, 8.0f);
+    const RgbImage image = RenderFrame();
+    // Blue in four pieces round the frame's opaque top band, which hides it
+    // there; the frame in four pieces round its empty middle.
+    EXPECT_EQ(graphics->Stats().drawCalls, 4 + 4);
+    ExpectColour(AtWorld(image, 0.0f, 0.0f), kBlue, "the middle");
+    ExpectColour(AtWorld(image, 7.5f, 0.0f), kWhite, "the frame");
+    ExpectColour(AtWorld(image, 4.0f, 4.0f), kBlue, "near the frame's inner corner");
 }
 
 TEST_F(RenderedScene, ASpriteDrawnSmallerThanItsTextureIsFilteredFromItsMipmaps) {
