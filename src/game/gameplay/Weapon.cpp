@@ -96,20 +96,20 @@ GameObject* Weapon::SpawnProjectile(int type, Vec2 dir) {
         owner->reportedNoProjectile = true;
         return nullptr;
     }
-    const WeaponSpec& spec = kWeapons[static_cast<std::size_t>(index)];
+    const WeaponStats& stats = kWeapons[static_cast<std::size_t>(index)];
     projectile->name = "NoName";
     auto* transform = projectile->Get<Transform>(CT_TRANSFORM);
     if (transform) transform->position = PositionOf(self);
     // The kind must be in place before initialising: it picks the
     // projectile's lifetime and look.
     if (auto* bullet = BehaviourOf<bulletAI>(projectile)) {
-        bullet->kind = spec.kind;
+        bullet->kind = stats.kind;
         bullet->shooter = self;
     }
     projectile->InitializeComponents();
     if (transform) {
-        transform->rotation = std::atan2(dir.y, dir.x) + Radians(spec.rotationDegrees);
-        transform->scale = {spec.projectileScale, spec.projectileScale};
+        transform->rotation = std::atan2(dir.y, dir.x) + Radians(stats.rotationDegrees);
+        transform->scale = {stats.projectileScale, stats.projectileScale};
     }
     return projectile;
 }

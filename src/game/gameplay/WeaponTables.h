@@ -14,7 +14,7 @@ inline constexpr int kWeaponCount = 4;
 enum ProjectileKind : int { KIND_SNOWBALL = 0, KIND_FISH = 1, KIND_FIST = 2, KIND_FIREWORK = 3 };
 inline constexpr int kProjectileKindCount = 4;
 
-struct WeaponSpec {
+struct WeaponStats {
     std::string_view name;
     int kind;               // ProjectileKind of its projectiles
     float speed;            // units/s the aim is scaled by
@@ -25,7 +25,7 @@ struct WeaponSpec {
 
 // By WeaponIndex. The shotgun's speed factor is 20, but its pellets leave at
 // kPelletSpeed (see Shotgun).
-inline constexpr std::array<WeaponSpec, kWeaponCount> kWeapons{{
+inline constexpr std::array<WeaponStats, kWeaponCount> kWeapons{{
     {"Pistol", KIND_SNOWBALL, 15.0f, 0.2f, 0.3f, -90.0f},
     {"Shotgun", KIND_FISH, 20.0f, 0.5f, 0.5f, 90.0f},
     {"Sniper", KIND_FIST, 30.0f, 1.7f, 0.5f, 90.0f},
