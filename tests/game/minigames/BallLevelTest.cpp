@@ -16,6 +16,7 @@
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 #include "physics/Body.h"
+#include "support/MinigameEntry.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -23,16 +24,8 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Enters the ball game and skips its tutorial and start words with R.
 MiniLevel_Ball* EnterBallLevel(TestWorld& world) {
-    world.logic->ChangeLevel(LEVEL_BALL);
-    auto* level = dynamic_cast<MiniLevel_Ball*>(world.logic->currentLevel);
-    if (!level) return nullptr;
-    world.keys.Press(KeyOf('R'));
-    world.Step(3);
-    world.keys.Release(KeyOf('R'));
-    world.Step(3);
-    return level;
+    return testing_support::EnterAndPlay<MiniLevel_Ball>(world, LEVEL_BALL);
 }
 
 playerAI* Behaviour(MiniLevel_Ball& level, int bear) {

@@ -24,6 +24,7 @@
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 #include "physics/Body.h"
+#include "support/MinigameEntry.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -36,19 +37,9 @@ using Phase = MiniLevel8::Phase;
 constexpr float kLaneX[] = {-2.9f, -0.9f, 0.9f};
 constexpr int kFramesPerSource = 150;  // 2.5 s at 60 frames per second
 
-MiniLevel8* EnterCoinRain(TestWorld& world) {
-    world.logic->ChangeLevel(LEVEL_MINI8);
-    auto* level = dynamic_cast<MiniLevel8*>(world.logic->currentLevel);
-    EXPECT_NE(level, nullptr);
-    return level;
-}
+MiniLevel8* EnterCoinRain(TestWorld& world) { return testing_support::EnterLevel<MiniLevel8>(world, LEVEL_MINI8); }
 
-// Skips the tutorial and the start words: play begins in this frame.
-void SkipIntro(TestWorld& world) {
-    world.keys.Press(KeyOf('R'));
-    world.Step();
-    world.keys.Release(KeyOf('R'));
-}
+using testing_support::SkipIntro;
 
 // The bears out of the rain's way, so nothing changes their scores.
 void MoveBearsAside(MiniLevel8& level) {

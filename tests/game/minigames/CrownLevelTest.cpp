@@ -15,6 +15,7 @@
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/Vocabulary.h"
+#include "support/MinigameEntry.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -22,17 +23,7 @@ using testing_support::TestWorld;
 
 namespace {
 
-// Enters the crown level and skips its tutorial and start words with R.
-MiniLevel2* EnterCrownLevel(TestWorld& world) {
-    world.logic->ChangeLevel(LEVEL_MINI2);
-    auto* level = dynamic_cast<MiniLevel2*>(world.logic->currentLevel);
-    if (!level) return nullptr;
-    world.keys.Press(KeyOf('R'));
-    world.Step(3);
-    world.keys.Release(KeyOf('R'));
-    world.Step(3);
-    return level;
-}
+MiniLevel2* EnterCrownLevel(TestWorld& world) { return testing_support::EnterAndPlay<MiniLevel2>(world, LEVEL_MINI2); }
 
 std::vector<std::string> QueuedTexts(TestWorld& world) {
     std::vector<std::string> texts;

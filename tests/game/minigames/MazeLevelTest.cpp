@@ -18,6 +18,7 @@
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
+#include "support/MinigameEntry.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -25,20 +26,9 @@ using testing_support::TestWorld;
 
 namespace {
 
-MazeLevel* EnterMaze(TestWorld& world) {
-    world.logic->ChangeLevel(LEVEL_MAZE);
-    return dynamic_cast<MazeLevel*>(world.logic->currentLevel);
-}
+MazeLevel* EnterMaze(TestWorld& world) { return testing_support::EnterLevel<MazeLevel>(world, LEVEL_MAZE); }
 
-// Enters the maze and skips its tutorial and start words with R.
-MazeLevel* EnterMazeAndPlay(TestWorld& world) {
-    MazeLevel* level = EnterMaze(world);
-    world.keys.Press(KeyOf('R'));
-    world.Step(3);
-    world.keys.Release(KeyOf('R'));
-    world.Step(3);
-    return level;
-}
+MazeLevel* EnterMazeAndPlay(TestWorld& world) { return testing_support::EnterAndPlay<MazeLevel>(world, LEVEL_MAZE); }
 
 float Alpha(GameObject* object) {
     Sprite* s = SpriteOf(object);

@@ -19,6 +19,7 @@
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 #include "physics/Body.h"
+#include "support/MinigameEntry.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -26,19 +27,11 @@ using testing_support::TestWorld;
 
 namespace {
 
+using testing_support::SkipIntro;
+
 template <class Level>
 Level* Enter(TestWorld& world, int id) {
-    world.logic->ChangeLevel(id);
-    auto* level = dynamic_cast<Level*>(world.logic->currentLevel);
-    EXPECT_NE(level, nullptr);
-    return level;
-}
-
-// Skips the tutorial and the start words: play begins in the first frame.
-void SkipIntro(TestWorld& world) {
-    world.keys.Press(KeyOf('R'));
-    world.Step();
-    world.keys.Release(KeyOf('R'));
+    return testing_support::EnterLevel<Level>(world, id);
 }
 
 // Snowballs made so far in this level (thrown ones stay counted after they melt).
