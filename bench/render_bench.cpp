@@ -5,8 +5,9 @@
 // settle, and then only the graphics system's frame is timed: emitters and
 // particles advance, every pass draws, the frame is presented and finished.
 //
-// Reported per scene: wall-clock time per frame, draw calls, and the screen
-// area rasterised in full-screen layers (sprites plus particles).
+// Reported per scene: wall-clock time per frame, draw calls, the screen area
+// rasterised in full-screen layers (sprites plus particles), and the layers
+// copied from the still backdrop's picture instead of being blended again.
 //
 // To add a scene, add one row to kScenes below: a name, the level id to switch
 // to (or a level file of ../Assets/ shown on its own), and the keys a player
@@ -36,6 +37,7 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/SystemHooks.h"
+#include "graphics/BackdropCache.h"
 #include "graphics/Graphics.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/Screenshot.h"
@@ -178,6 +180,14 @@ public:
         StepSeconds(scene.settleSeconds);
     }
 
+    // One engine frame of every system but graphics, which RenderFrame runs.
+    void AdvanceLogic() {
+        core->RunFrameStart();
+        Keyboard().Update();
+        for (ISystem* s : core->Systems())
+            if (s != graphics) s->Update(kFrame);
+    }
+
     // One frame of the graphics system, finished by the rasteriser.
     void RenderFrame() {
         graphics->Update(kFrame);
@@ -257,6 +267,7 @@ private:
     }
     void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
 
+
     std::unique_ptr<platform::Window> window;
     std::unique_ptr<CoreEngine> core;
     std::unique_ptr<MessagingSystem> messaging;
@@ -279,16 +290,36 @@ void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
         return;
     }
     world->Show(scene);
-    // The first frame after the scene settled is the same on every run: that
-    // is the one saved, so pictures from two builds can be compared.
+    // PELLMIRE_BENCH_NO_BACKDROP=1 blends every sprite every frame, to compare.
+    world->graphics->cacheBackdrop = std::getenv("PELLMIRE_BENCH_NO_BACKDROP") == nullptr;
+    // A player sees a scene for many frames: time it once its still backdrop
+    // has settled, as it has after a sixth of a second of play.
+    for (int frame = 0; frame <= BackdropCache::kSteadyFrames; ++frame) {
+        world->AdvanceLogic();
+        world->RenderFrame();
+    }
+    // The first frame after that is the same on every run: that is the one
+    // saved, so pictures from two builds can be compared.
     if (const char* folder = std::getenv("PELLMIRE_BENCH_SHOTS")) {
         QuietStdout quiet;
         world->SaveShot(std::string(folder) + "/" + scene.name + ".png");
     }
     world->RenderFrame();
-    const double cpuBefore = ProcessCpuSeconds();
-    for (auto _ : state) world->RenderFrame();
-    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+    // Every timed frame follows one frame of the rest of the engine, untimed,
+    // as in the game: what moves keeps moving, so only what really stands
+    // still is copied from the backdrop's picture.
+    double cpuSeconds = 0.0;
+    {
+        QuietStdout quiet;  // some behaviours print every frame
+        for (auto _ : state) {
+            state.PauseTiming();
+            world->AdvanceLogic();
+            state.ResumeTiming();
+            const double cpuBefore = ProcessCpuSeconds();
+            world->RenderFrame();
+            cpuSeconds += ProcessCpuSeconds() - cpuBefore;
+        }
+    }
 
     const FrameStats& stats = world->graphics->Stats();
     const double particleLayers = world->ParticleLayers();
@@ -298,6 +329,7 @@ void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
     state.counters["draws"] = stats.drawCalls;
     state.counters["layers"] = stats.spriteLayers + particleLayers;
     state.counters["particle_layers"] = particleLayers;
+    state.counters["backdrop_layers"] = stats.backdropLayers;
 }
 
 // Registered from the table when the program starts.

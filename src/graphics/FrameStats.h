@@ -14,6 +14,10 @@ struct FrameStats {
     // drew in full-screen layers (2.0 = every pixel covered twice).
     int drawCalls = 0;
     float spriteLayers = 0.0f;
+    // Of those layers, the ones copied from the still backdrop's picture
+    // instead of being blended again (see BackdropCache.h); the picture's own
+    // drawing, when it is redrawn, counts in spriteLayers.
+    float backdropLayers = 0.0f;
 };
 
 }  // namespace TovaskEngine

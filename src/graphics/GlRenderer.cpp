@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
@@ -68,6 +69,28 @@ void ReportShader(const char* file, const std::string& problem) {
     std::fflush(stdout);
 }
 
+// The backdrop copy's shaders belong to the renderer, not to the game's
+// data: a quad over the whole viewport whose texture coordinates land on
+// texel centres, read without filtering, upside down (see DrawSprite).
+constexpr const char* kBackdropVertexSource = R"(#version 330 core
+out vec2 texCoord;
+void main() {
+    // Two triangles over the viewport: corners 0 1 2 and 0 2 3 of the square.
+    const vec2 corners[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+    vec2 corner = corners[gl_VertexID];
+    texCoord = vec2(corner.x * 0.5 + 0.5, 0.5 - corner.y * 0.5);
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+constexpr const char* kBackdropPixelSource = R"(#version 330 core
+uniform sampler2D backdrop;
+in vec2 texCoord;
+out vec4 outColour;
+void main() {
+    outColour = texture(backdrop, texCoord);
+}
+)";
+
 // Wraps in u and v, clamps in w; `minFilter` decides whether mipmaps are read.
 GLuint CreateSampler(GLint minFilter) {
     GLuint sampler = 0;
@@ -110,6 +133,107 @@ void GlRenderer::Initialize(int width, int height) {
 
     emptyTexture = CreateSolidGlTexture(0, 0, 0, 0);
     glGenQueries(2, timestampQueries);
+    CreateBackdropCopy();
+}
+
+
+void GlRenderer::CreateBackdropCopy() {
+    std::string problem;
+    const GLuint vertex = CompileShaderSource(kBackdropVertexSource, GL_VERTEX_SHADER, "backdrop copy vertex shader", problem);
+    const GLuint pixel = vertex ? CompileShaderSource(kBackdropPixelSource, GL_FRAGMENT_SHADER, "backdrop copy pixel shader", problem) : 0;
+    if (vertex && pixel) backdropProgram = LinkShaderProgram(vertex, pixel, "backdrop copy", problem);
+    else if (vertex) glDeleteShader(vertex);
+    if (!backdropProgram) {
+        // Only a cost: every frame draws all of its sprites.
+        std::printf("Backdrop copy unavailable: %s\n", problem.c_str());
+        std::fflush(stdout);
+        return;
+    }
+    glUseProgram(backdropProgram);
+    glUniform1i(glGetUniformLocation(backdropProgram, "backdrop"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &backdropVertexArray);
+}
+
+bool GlRenderer::MakeBackdropTarget() {
+    if (backdropFramebuffer && backdropWidth == viewportWidth && backdropHeight == viewportHeight) return true;
+    ReleaseBackdropTarget();
+    // The picture's depth buffer must round exactly as the screen's does:
+    // the same bits, the same kind of number.
+    GLenum depthFormat = 0;
+    if (depthFloat) depthFormat = depthBits == 32 ? GL_DEPTH_COMPONENT32F : 0;
+    else if (depthBits == 16) depthFormat = GL_DEPTH_COMPONENT16;
+    else if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
+    else if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
+    if (!backdropProgram || depthFormat == 0 || viewportWidth <= 0 || viewportHeight <= 0) return false;
+
+    glGenTextures(1, &backdropTexture);
+    glBindTexture(GL_TEXTURE_2D, backdropTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, viewportWidth, viewportHeight, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenRenderbuffers(1, &backdropDepth);
+    glBindRenderbuffer(GL_RENDERBUFFER, backdropDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, viewportWidth, viewportHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    glGenFramebuffers(1, &backdropFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdropTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, backdropDepth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    GLint bits = 0;
+    if (complete) glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete || bits != depthBits || Failed()) {
+        ReleaseBackdropTarget();
+        return false;
+    }
+    backdropWidth = viewportWidth;
+    backdropHeight = viewportHeight;
+    return true;
+}
+
+void GlRenderer::ReleaseBackdropTarget() {
+    if (backdropFramebuffer) glDeleteFramebuffers(1, &backdropFramebuffer);
+    if (backdropTexture) glDeleteTextures(1, &backdropTexture);
+    if (backdropDepth) glDeleteRenderbuffers(1, &backdropDepth);
+    backdropFramebuffer = backdropTexture = backdropDepth = 0;
+    backdropWidth = backdropHeight = 0;
+}
+
+bool GlRenderer::BeginBackdrop() {
+    if (!MakeBackdropTarget()) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, backdropFramebuffer);
+    Clear();
+    drawingBackdrop = true;
+    return true;
+}
+
+void GlRenderer::EndBackdrop() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawingBackdrop = false;
+}
+
+void GlRenderer::DrawBackdrop() {
+    if (!backdropProgram || !backdropTexture) return;
+    glUseProgram(backdropProgram);
+    glBindVertexArray(backdropVertexArray);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);  // also leaves the depth buffer unwritten
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    boundSampler = 0;
+    glBindTexture(GL_TEXTURE_2D, backdropTexture);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::CreateStates() {
@@ -118,6 +242,9 @@ void GlRenderer::CreateStates() {
     glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
     if (Failed() || bits == 0) Report("Fail to CreateDepthStencilView\n");
     else depthBits = bits;
+    GLint type = 0;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    depthFloat = !Failed() && type == GL_FLOAT;
 
     glEnable(GL_BLEND);
     glBlendEquation(GL_FUNC_ADD);
@@ -302,7 +429,14 @@ int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, in
                            const Texture* texture, bool minified, std::span<const PixelRect> pieces) {
     if (!spriteProgram) return 0;
     ObjectConstants constants{};
-    std::memcpy(constants.worldViewProjection, glm::value_ptr(worldViewProjection), sizeof(constants.worldViewProjection));
+    // The window's own framebuffer is stored top row first, a texture bottom
+    // row first. Drawn the right way up, the backdrop's picture would have its
+    // texture coordinates interpolated from the other edge, and bilinear
+    // filtering would round a few hundred pixels one level differently; drawn
+    // upside down (and copied back), every pixel equals the screen's.
+    glm::mat4 placed = worldViewProjection;
+    if (drawingBackdrop) placed = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, -1.0f, 1.0f)) * worldViewProjection;
+    std::memcpy(constants.worldViewProjection, glm::value_ptr(placed), sizeof(constants.worldViewProjection));
     constants.sheetCols = static_cast<std::uint32_t>(sheet.cols < 0 ? 0 : sheet.cols);
     constants.sheetRows = static_cast<std::uint32_t>(sheet.rows < 0 ? 0 : sheet.rows);
     constants.frame = frame;
@@ -324,7 +458,7 @@ int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, in
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& piece : pieces) {
         // GL counts scissor rows from the bottom.
-        glScissor(piece.x0, viewportHeight - piece.y1, piece.x1 - piece.x0, piece.y1 - piece.y0);
+        glScissor(piece.x0, drawingBackdrop ? piece.y0 : viewportHeight - piece.y1, piece.x1 - piece.x0, piece.y1 - piece.y0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
     glDisable(GL_SCISSOR_TEST);
@@ -402,6 +536,10 @@ float GlRenderer::ReadFrameMs() {
 
 void GlRenderer::Release() {
     emptyTexture.reset();
+    ReleaseBackdropTarget();
+    if (backdropProgram) glDeleteProgram(backdropProgram);
+    if (backdropVertexArray) glDeleteVertexArrays(1, &backdropVertexArray);
+    backdropProgram = backdropVertexArray = 0;
     if (timestampQueries[0]) glDeleteQueries(2, timestampQueries);
     if (trilinearSampler) glDeleteSamplers(1, &trilinearSampler);
     if (bilinearSampler) glDeleteSamplers(1, &bilinearSampler);

@@ -71,6 +71,16 @@ public:
     // Bits of the depth buffer (24 unless the window got another).
     int DepthBits() const { return depthBits; }
 
+    // The still backdrop (see BackdropCache.h). Begin sends the sprite
+    // draws that follow to an off-screen picture of the viewport's size,
+    // cleared as the screen is; false, with nothing changed, when that
+    // picture cannot be made. End sends draws to the screen again.
+    bool BeginBackdrop();
+    void EndBackdrop();
+    // Copies the picture onto the screen pixel for pixel, unblended, leaving
+    // the depth buffer as it is. The sprite pass must be begun again after it.
+    void DrawBackdrop();
+
     // Depth test without writes, for the particle shader's own draw.
     void BeginParticlePass();
     void EndParticlePass();
@@ -93,10 +103,14 @@ private:
     void CreateSpriteGeometry();
     void CreateDebugGeometry();
     void CreateShaders();
+    void CreateBackdropCopy();
+    bool MakeBackdropTarget();
+    void ReleaseBackdropTarget();
     void Release();
 
     int viewportWidth = 0;
     int depthBits = 24;
+    bool depthFloat = false;  // the depth buffer holds floats, not fixed-point steps
     int viewportHeight = 0;
     unsigned spriteProgram = 0;
     unsigned debugProgram = 0;
@@ -115,6 +129,14 @@ private:
     unsigned timestampQueries[2] = {0, 0};
     bool timerRunning = false;
     std::shared_ptr<Texture> emptyTexture;  // stands in for a missing texture
+    unsigned backdropProgram = 0;
+    unsigned backdropVertexArray = 0;  // empty: the copy's corners come from the vertex index
+    unsigned backdropFramebuffer = 0;
+    unsigned backdropTexture = 0;
+    unsigned backdropDepth = 0;
+    int backdropWidth = 0;
+    int backdropHeight = 0;
+    bool drawingBackdrop = false;
 };
 
 }  // namespace TovaskEngine

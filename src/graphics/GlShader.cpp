@@ -25,7 +25,10 @@ unsigned CompileShaderFile(const std::string& path, unsigned stage, std::string&
     }
     std::stringstream text;
     text << in.rdbuf();
-    const std::string source = text.str();
+    return CompileShaderSource(text.str(), stage, path, problem);
+}
+
+unsigned CompileShaderSource(const std::string& source, unsigned stage, const std::string& name, std::string& problem) {
     const char* sources[] = {source.c_str()};
 
     const GLuint shader = glCreateShader(stage);
@@ -38,7 +41,7 @@ unsigned CompileShaderFile(const std::string& path, unsigned stage, std::string&
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
         glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-        AppendErrorLog(path, log);
+        AppendErrorLog(name, log);
         glDeleteShader(shader);
         problem = std::string("does not compile (see ") + kShaderErrorFile + ")";
         return 0;

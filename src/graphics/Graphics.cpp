@@ -226,6 +226,7 @@ void Graphics::SpritePass() {
     stats.spriteCount = static_cast<int>(sprites.size());
     stats.drawCalls = 0;
     stats.spriteLayers = 0.0f;
+    stats.backdropLayers = 0.0f;
     spriteDraws.clear();
     // Ascending depth: farther sprites are drawn first.
     for (auto it = sprites.begin(); it != sprites.end(); ++it) {
@@ -259,43 +260,95 @@ void Graphics::SpritePass() {
     if (!renderer) return;
     FindSkippablePixels(viewProjection);
 
+    const std::size_t fromBackdrop = cacheBackdrop ? DrawBackdrop(viewProjection) : 0;
     renderer->BeginSpritePass();
-    std::vector<PixelRect>& pieces = spritePieces;
-    for (std::size_t i = 0; i < spriteDraws.size(); ++i) {
+    for (std::size_t i = fromBackdrop; i < spriteDraws.size(); ++i) DrawListed(i, spriteDraws.size());
+}
+
+std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
+    const std::size_t n = spriteDraws.size();
+    backdropItems.resize(n);
+    backdropDepths.resize(n);
+    backdropLayers.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
         const SpriteDraw& draw = spriteDraws[i];
-        // The nearer opaque sprite drawn later that hides most of this one.
-        const PixelRect* hidden = nullptr;
-        long long hiddenArea = 0;
-        for (std::size_t j : occluders) {
-            if (j <= i) continue;
-            const long long overlap = spriteDraws[j].hides.Intersection(draw.reach).Area();
-            if (overlap > hiddenArea) {
-                hiddenArea = overlap;
-                hidden = &spriteDraws[j].hides;
-            }
-        }
-        // Worth the extra draws only for enough pixels, or when it saves the
-        // sprite altogether.
-        if (hidden && hiddenArea < kWorthSkipping && !hidden->Contains(draw.reach)) hidden = nullptr;
-        pieces.assign(1, draw.reach);
-        for (const PixelRect* skip : {hidden, &draw.empty}) {
-            if (!skip || skip->Empty()) continue;
-            const std::size_t before = pieces.size();
-            for (std::size_t p = 0; p < before; ++p) {
-                PixelRect parts[4];
-                const int count = Subtract(pieces[p], *skip, parts);
-                for (int k = 0; k < count; ++k) pieces.push_back(parts[k]);
-            }
-            pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(before));
-        }
-        if (pieces.empty()) continue;  // nothing of it can show
-        const bool whole = pieces.size() == 1 && pieces.front() == draw.reach;
-        const Sprite& sprite = *draw.sprite;
-        stats.drawCalls += renderer->DrawSprite(draw.worldViewProjection, draw.sheet, sprite.frame, sprite.material,
-                                                draw.texture, draw.minified,
-                                                whole ? std::span<const PixelRect>{} : std::span<const PixelRect>(pieces));
-        for (const PixelRect& piece : pieces) stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection, ToNdc(piece));
+        backdropItems[i] = BackdropItem{draw.texture->glName, draw.sheet, draw.sprite->frame, draw.minified,
+                                        draw.sprite->material, draw.worldViewProjection};
+        backdropDepths[i] = draw.depth;
+        backdropLayers[i] = QuadScreenCoverage(draw.worldViewProjection, ToNdc(draw.reach));
     }
+    BackdropFrame frame{backdropItems, backdropDepths, backdropLayers, std::nullopt,
+                        static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    // Every particle quad lies in one z plane; the farthest plane is what
+    // the backdrop must stay behind.
+    if (const std::size_t quads = static_cast<std::size_t>(particles.IndexCount() / ParticleSystem::kVerticesPerParticle)) {
+        const auto& vertices = particles.Vertices();
+        float lowest = std::numeric_limits<float>::max();
+        float highest = std::numeric_limits<float>::lowest();
+        for (std::size_t q = 0; q < quads && q * ParticleSystem::kVerticesPerParticle < vertices.size(); ++q) {
+            const float z = vertices[q * ParticleSystem::kVerticesPerParticle].position[2];
+            lowest = std::min(lowest, z);
+            highest = std::max(highest, z);
+        }
+        const int depthBits = renderer->DepthBits();
+        frame.farthestParticle = std::max(QuantizedDepth(viewProjection, lowest, depthBits),
+                                          QuantizedDepth(viewProjection, highest, depthBits));
+    }
+
+    const BackdropCache::Plan plan = backdrop.Next(frame);
+    if (plan.count == 0) return 0;
+    if (plan.redraw) {
+        if (!renderer->BeginBackdrop()) {
+            backdrop.Forget();
+            return 0;
+        }
+        renderer->BeginSpritePass();
+        // Only occluders inside the backdrop may cut its sprites: the others
+        // are drawn afresh every frame and may move away.
+        for (std::size_t i = 0; i < plan.count; ++i) DrawListed(i, plan.count);
+        renderer->EndBackdrop();
+    }
+    renderer->DrawBackdrop();
+    ++stats.drawCalls;
+    for (std::size_t i = 0; i < plan.count; ++i) stats.backdropLayers += backdropLayers[i];
+    return plan.count;
+}
+
+void Graphics::DrawListed(std::size_t i, std::size_t end) {
+    std::vector<PixelRect>& pieces = spritePieces;
+    const SpriteDraw& draw = spriteDraws[i];
+    // The nearer opaque sprite drawn later that hides most of this one.
+    const PixelRect* hidden = nullptr;
+    long long hiddenArea = 0;
+    for (std::size_t j : occluders) {
+        if (j <= i || j >= end) continue;
+        const long long overlap = spriteDraws[j].hides.Intersection(draw.reach).Area();
+        if (overlap > hiddenArea) {
+            hiddenArea = overlap;
+            hidden = &spriteDraws[j].hides;
+        }
+    }
+    // Worth the extra draws only for enough pixels, or when it saves the
+    // sprite altogether.
+    if (hidden && hiddenArea < kWorthSkipping && !hidden->Contains(draw.reach)) hidden = nullptr;
+    pieces.assign(1, draw.reach);
+    for (const PixelRect* skip : {hidden, &draw.empty}) {
+        if (!skip || skip->Empty()) continue;
+        const std::size_t before = pieces.size();
+        for (std::size_t p = 0; p < before; ++p) {
+            PixelRect parts[4];
+            const int count = Subtract(pieces[p], *skip, parts);
+            for (int k = 0; k < count; ++k) pieces.push_back(parts[k]);
+        }
+        pieces.erase(pieces.begin(), pieces.begin() + static_cast<std::ptrdiff_t>(before));
+    }
+    if (pieces.empty()) return;  // nothing of it can show
+    const bool whole = pieces.size() == 1 && pieces.front() == draw.reach;
+    const Sprite& sprite = *draw.sprite;
+    stats.drawCalls += renderer->DrawSprite(draw.worldViewProjection, draw.sheet, sprite.frame, sprite.material,
+                                            draw.texture, draw.minified,
+                                            whole ? std::span<const PixelRect>{} : std::span<const PixelRect>(pieces));
+    for (const PixelRect& piece : pieces) stats.spriteLayers += QuadScreenCoverage(draw.worldViewProjection, ToNdc(piece));
 }
 
 void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
@@ -309,6 +362,7 @@ void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
     for (SpriteDraw& draw : spriteDraws) {
         draw.reach = QuadOuterPixels(draw.worldViewProjection, viewport);
         const std::int64_t depth = QuantizedDepth(viewProjection, draw.sprite->depth, depthBits);
+        draw.depth = depth;
         const bool nearest = depth + kDepthSteps < nearestSoFar;
         nearestSoFar = std::min(nearestSoFar, depth);
         // Part of a turned sprite is no rectangle on screen.

@@ -18,6 +18,7 @@
 #include "effects/ParticleSystem.h"
 #include "engine/System.h"
 #include "engine/Vector.h"
+#include "graphics/BackdropCache.h"
 #include "graphics/FrameStats.h"
 #include "graphics/GraphicsCardInfo.h"
 #include "graphics/Occlusion.h"
@@ -150,6 +151,10 @@ public:
     bool fullscreen = true;
     // Set while the window is minimised: nothing is drawn or presented.
     bool minimised = false;
+    // Copy the still backdrop from an earlier frame's picture instead of
+    // blending it again (see BackdropCache.h). The pixels are the same either
+    // way; off draws every sprite every frame.
+    bool cacheBackdrop = true;
 
 private:
     // One sprite the sprite pass draws this frame.
@@ -161,6 +166,7 @@ private:
         float texelsPerPixel = 1.0f;  // of its sheet cell, along the more minified axis
         bool minified = false;
         bool rotated = false;
+        std::int64_t depth = 0;  // in depth-buffer steps; smaller is nearer
         PixelRect reach;   // every pixel it can touch
         PixelRect hides;   // pixels it certainly hides from sprites drawn before it (often none)
         PixelRect empty;   // pixels where it certainly shows nothing (often none)
@@ -172,6 +178,12 @@ private:
     // for opaque sprites nearer than all drawn before them, the pixels they
     // hide.
     void FindSkippablePixels(const glm::mat4& viewProjection);
+    // How many leading draws the still backdrop's picture gives this frame,
+    // redrawing the picture first when it must.
+    std::size_t DrawBackdrop(const glm::mat4& viewProjection);
+    // Draws spriteDraws[index], leaving out what the occluders among the draws
+    // before `end` hide of it.
+    void DrawListed(std::size_t index, std::size_t end);
     NdcRect ToNdc(const PixelRect& rect) const;
     void ParticlePass();
     void DebugPass();
@@ -197,6 +209,10 @@ private:
     std::vector<SpriteDraw> spriteDraws;  // reused every frame
     std::vector<std::size_t> occluders;   // indices of the draws that hide something
     std::vector<PixelRect> spritePieces;  // where the sprite being drawn may show
+    BackdropCache backdrop;
+    std::vector<BackdropItem> backdropItems;  // reused every frame, one per draw
+    std::vector<std::int64_t> backdropDepths;
+    std::vector<float> backdropLayers;
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;
     std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;

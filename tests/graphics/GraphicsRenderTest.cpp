@@ -115,6 +115,12 @@ protected:
         // come out an even grey.
         WritePng(folder / "checker.png", 64, 64, [](int x, int y) { return (x + y) % 2 == 0 ? kWhite : Rgb{0, 0, 0}; });
         WriteFramePng(folder / "frame.png");
+        // Every texel a different colour: filtered, it has pixels of every
+        // shade, where any difference in rounding shows.
+        WritePng(folder / "noise.png", 301, 211, [](int x, int y) {
+            const unsigned hash = (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+            return Rgb{static_cast<int>(hash % 256), static_cast<int>((hash >> 8) % 256), static_cast<int>((hash >> 16) % 256)};
+        });
         std::ofstream(folder / "TexturePath.xml")
             << "<Textures>\n  <TextureGroup1 PATH=\"" << folder.string() << "/\" EXTENSION=\".png\">\n"
             << "    <Texture NAME=\"white\" ROW=\"1\" COL=\"1\"/>\n"
@@ -124,6 +130,7 @@ protected:
             << "    <Texture NAME=\"updown\" ROW=\"1\" COL=\"1\"/>\n"
             << "    <Texture NAME=\"checker\" ROW=\"1\" COL=\"1\"/>\n"
             << "    <Texture NAME=\"frame\" ROW=\"1\" COL=\"1\"/>\n"
+            << "    <Texture NAME=\"noise\" ROW=\"1\" COL=\"1\"/>\n"
             << "  </TextureGroup1>\n</Textures>\n";
     }
 
@@ -313,6 +320,45 @@ TEST_F(RenderedScene, AHiddenSpriteLeavesNoHoleInWhatIsDrawnAfterIt) {
     hidden->material.transparency = 0.0f;
     scene.Add(*graphics, "blue", 1.2f, 0.0f, 0.0f, 3.0f, 3.0f);
     ExpectColour(At(RenderFrame(), kWidth / 2, kHeight / 2), kBlue, "sprite behind a hidden one");
+}
+
+TEST_F(RenderedScene, TheStillBackdropComesFromItsPictureAndEveryFrameLooksAsIfDrawnAfresh) {
+    // A filtered background, a half-transparent plate and a frame stand
+    // still; a sprite moves at the frame's depth (where the first drawn wins)
+    // and another one moves in front of everything. Halfway the plate fades.
+    scene.Add(*graphics, "noise", 0.5f, 0.0f, 0.0f, 20.0f, 20.0f);
+    Sprite* plate = scene.Add(*graphics, "sheet", 0.8f, -6.0f, 0.0f, 4.0f, 4.0f);
+    plate->material.transparency = 0.6f;
+    scene.Add(*graphics, "noise", 0.9f, 9.0f, -7.0f, 0.6f, 0.4f);  // drawn from its mipmaps
+    scene.Add(*graphics, "frame", 1.0f, 6.0f, 0.0f, 4.0f, 4.0f);
+    Transform* tie = scene.Add(*graphics, "blue", 1.0f, 0.0f, 0.0f, 2.0f, 2.0f)->owner->Get<Transform>(CT_TRANSFORM);
+    Transform* mover = scene.Add(*graphics, "red", 1.5f, 0.0f, 0.0f, 1.0f, 1.0f)->owner->Get<Transform>(CT_TRANSFORM);
+
+    int copied = 0;
+    int copiedAfterFading = 0;
+    constexpr int kFadeFrame = 25;
+    for (int frame = 0; frame < 45; ++frame) {
+        tie->position.x = -8.0f + 0.4f * static_cast<float>(frame);
+        mover->position.y = -6.0f + 0.3f * static_cast<float>(frame);
+        if (frame == kFadeFrame) plate->material.transparency = 0.3f;
+
+        graphics->cacheBackdrop = true;
+        const RgbImage withBackdrop = RenderFrame();
+        const bool fromPicture = graphics->Stats().backdropLayers > 0.0f;
+        graphics->cacheBackdrop = false;
+        const RgbImage drawnAfresh = RenderFrame();
+
+        ASSERT_EQ(withBackdrop.pixels.size(), drawnAfresh.pixels.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < withBackdrop.pixels.size(); ++i) differing += withBackdrop.pixels[i] != drawnAfresh.pixels[i];
+        EXPECT_EQ(differing, 0u) << "frame " << frame << (fromPicture ? ", backdrop copied" : ", all drawn");
+        copied += fromPicture;
+        copiedAfterFading += fromPicture && frame > kFadeFrame;
+    }
+    // Not a vacuous pass: once steady, the backdrop was copied, before the
+    // fade and again after it.
+    EXPECT_GE(copied, 20);
+    EXPECT_GE(copiedAfterFading, 5);
 }
 
 TEST_F(RenderedScene, TheFrameSelectsSheetCellsRowMajorFromTheTopLeft) {

@@ -1,0 +1,129 @@
+// Which leading sprites the sprite pass takes from the still backdrop's
+// picture: only those unchanged for a while, only while whatever is drawn
+// after them is clearly nearer, and only when there are enough of them.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "graphics/BackdropCache.h"
+
+using namespace TovaskEngine;
+
+namespace {
+
+// A frame of sprite draws, farthest first; each draw its own texture.
+struct Draws {
+    std::vector<BackdropItem> items;
+    std::vector<std::int64_t> depths;
+    std::vector<float> layers;
+    std::optional<std::int64_t> farthestParticle;
+    int width = 1280;
+    int height = 720;
+
+    Draws(std::vector<std::int64_t> depths_, std::vector<float> layers_) : depths(std::move(depths_)), layers(std::move(layers_)) {
+        for (std::size_t i = 0; i < depths.size(); ++i) items.push_back(BackdropItem{static_cast<unsigned>(i + 1)});
+    }
+    BackdropFrame Frame() const { return BackdropFrame{items, depths, layers, farthestParticle, width, height}; }
+};
+
+// Feeds `frames` frames, moving draw `moving` (if any) every frame; returns the last plan.
+BackdropCache::Plan Feed(BackdropCache& cache, Draws& draws, int frames, int moving = -1) {
+    BackdropCache::Plan plan;
+    for (int f = 0; f < frames; ++f) {
+        if (moving >= 0) draws.items[static_cast<std::size_t>(moving)].worldViewProjection[3][0] += 0.01f;
+        plan = cache.Next(draws.Frame());
+    }
+    return plan;
+}
+
+constexpr int kSteady = BackdropCache::kSteadyFrames;
+
+TEST(BackdropCache, TakesTheLongestRunThatStaysStillIsClearlyBehindTheRestAndIsWorthIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> depths;
+        std::vector<float> layers;
+        int moving;
+        std::optional<std::int64_t> farthestParticle;
+        std::size_t expected;
+    };
+    const Case cases[] = {
+        {"everything still", {900, 800, 700}, {1.0f, 0.2f, 0.1f}, -1, std::nullopt, 3},
+        {"up to the first sprite that moves", {900, 800, 700, 600}, {1.0f, 0.2f, 0.1f, 0.1f}, 2, std::nullopt, 2},
+        {"the first sprite moves: nothing", {900, 800}, {1.0f, 1.0f}, 0, std::nullopt, 0},
+        // The run may not end inside a group of equal depths: the moving
+        // sprite at 800 would lose to the still one at 800 on the screen.
+        {"not into a tie with what follows", {900, 800, 800, 600}, {1.0f, 0.2f, 0.1f, 0.1f}, 2, std::nullopt, 1},
+        {"a tie within a few steps counts", {900, 802, 800}, {1.0f, 0.2f, 0.1f}, 2, std::nullopt, 1},
+        {"particles in front of all", {900, 800, 700}, {1.0f, 0.2f, 0.1f}, -1, 100, 3},
+        {"particles behind the nearest still sprite", {900, 800, 700}, {1.0f, 0.2f, 0.1f}, -1, 750, 2},
+        {"particles behind everything", {900, 800}, {1.0f, 1.0f}, -1, 950, 0},
+        {"too little to be worth it", {900, 800}, {0.5f, 0.2f}, -1, std::nullopt, 0},
+        {"worth it only with the sprites before the tie", {900, 800, 800}, {0.5f, 0.1f, 0.9f}, 2, std::nullopt, 0},
+        {"no sprites", {}, {}, -1, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        BackdropCache cache;
+        Draws draws(c.depths, c.layers);
+        draws.farthestParticle = c.farthestParticle;
+        EXPECT_EQ(Feed(cache, draws, kSteady + 3, c.moving).count, c.expected) << c.what;
+    }
+}
+
+TEST(BackdropCache, ThePictureIsDrawnOnceAndAgainOnlyWhenWhatItHoldsChanges) {
+    BackdropCache cache;
+    Draws draws({900, 800, 700}, {1.0f, 0.2f, 0.1f});
+    // Not before the sprites have been still long enough.
+    for (int f = 0; f < kSteady; ++f) EXPECT_EQ(cache.Next(draws.Frame()).count, 0u) << "frame " << f;
+    BackdropCache::Plan plan = cache.Next(draws.Frame());
+    EXPECT_EQ(plan.count, 3u);
+    EXPECT_TRUE(plan.redraw);
+    plan = cache.Next(draws.Frame());
+    EXPECT_EQ(plan.count, 3u);
+    EXPECT_FALSE(plan.redraw);
+
+    // One of them fades: at once the picture holds only the sprites before it.
+    draws.items[1].material.transparency = 0.5f;
+    plan = cache.Next(draws.Frame());
+    EXPECT_EQ(plan.count, 1u);
+    EXPECT_TRUE(plan.redraw);
+    EXPECT_FALSE(cache.Next(draws.Frame()).redraw);
+    // Still again for long enough (counting the two frames above), it rejoins.
+    plan = Feed(cache, draws, kSteady - 2);
+    EXPECT_EQ(plan.count, 1u);
+    EXPECT_FALSE(plan.redraw);
+    plan = cache.Next(draws.Frame());
+    EXPECT_EQ(plan.count, 3u);
+    EXPECT_TRUE(plan.redraw);
+
+    // A new window size needs a new picture.
+    draws.width = 1920;
+    draws.height = 1080;
+    EXPECT_TRUE(cache.Next(draws.Frame()).redraw);
+    EXPECT_FALSE(cache.Next(draws.Frame()).redraw);
+
+    // So does a picture the renderer lost.
+    cache.Forget();
+    EXPECT_TRUE(cache.Next(draws.Frame()).redraw);
+}
+
+TEST(BackdropCache, ADrawThatChangesAnythingTheShaderSeesIsNotTheSame) {
+    const BackdropItem base{7};
+    BackdropItem texture = base;
+    texture.textureName = 8;
+    BackdropItem frame = base;
+    frame.frame = 1;
+    BackdropItem sheet = base;
+    sheet.sheet.cols = 2;
+    BackdropItem filtering = base;
+    filtering.minified = true;
+    BackdropItem tint = base;
+    tint.material.tint[0] = 0.5f;
+    BackdropItem moved = base;
+    moved.worldViewProjection[3][1] = 0.25f;
+    for (const BackdropItem& changed : {texture, frame, sheet, filtering, tint, moved}) EXPECT_FALSE(changed == base);
+    EXPECT_TRUE(BackdropItem(base) == base);
+}
+
+}  // namespace
