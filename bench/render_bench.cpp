@@ -238,6 +238,8 @@ private:
         graphics = new Graphics();
         graphics->SetWindow(window.get(), kWidth, kHeight);
         graphics->fullscreen = false;
+        // The benchmark times drawing: nothing may wait for a frame's moment.
+        graphics->steadyPresent = false;
         auto* physics = new Physics();
         auto* factory = new GameObjectFactory();
         logic = new GameLogic();

@@ -511,6 +511,8 @@ void GlRenderer::EndDebugPass() {
     glBindVertexArray(0);
 }
 
+void GlRenderer::Finish() { glFinish(); }
+
 void GlRenderer::MarkFrameStart() {
     if (!timestampQueries[0]) return;
     glQueryCounter(timestampQueries[0], GL_TIMESTAMP);

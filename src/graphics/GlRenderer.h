@@ -90,6 +90,9 @@ public:
     void DrawDebugShape(DebugShape shape, const glm::mat4& world, const glm::mat4& viewProjection);
     void EndDebugPass();
 
+    // Returns once everything drawn so far is on the back buffer.
+    void Finish();
+
     // GPU time between the two marks, in milliseconds; NaN when unknown.
     void MarkFrameStart();
     void MarkFrameEnd();

@@ -29,6 +29,7 @@
 #include "physics/Body.h"
 #include "physics/Shape.h"
 #include "platform/GlContext.h"
+#include "platform/Ticks.h"
 #include "platform/Window.h"
 #include "sound/Sound.h"
 
@@ -179,6 +180,7 @@ void Graphics::Update(float dt) {
     camera.Advance(dt);
 
     if (!minimised) {
+        const std::int64_t started = platform::SystemTicks().Counter();
         if (!GamePaused() || (hooks.isEditorLevel && hooks.isEditorLevel())) particles.Update(dt);
         if (renderer) renderer->MarkFrameStart();
         RenderStep();
@@ -187,6 +189,7 @@ void Graphics::Update(float dt) {
                 SavePng(screenshotPath, ReadBackBuffer(clientWidth, clientHeight));
                 screenshotPath.clear();
             }
+            if (steadyPresent) HoldUntilBeat(started);
             window->SwapBuffers();
             renderer->MarkFrameEnd();
             const float ms = renderer->ReadFrameMs();
@@ -204,6 +207,23 @@ void Graphics::Update(float dt) {
 
     // Only now, after presenting, so no list changes under a pass.
     ApplyRemovals();
+}
+
+void Graphics::HoldUntilBeat(std::int64_t started) {
+    platform::TickSource& clock = platform::SystemTicks();
+    const double frequency = static_cast<double>(clock.Frequency());
+    if (frequency <= 0.0) return;
+    const auto elapsed = [&] { return static_cast<double>(clock.Counter() - started) / frequency; };
+    renderer->Finish();
+    const double ready = elapsed();
+    const double moment = beat.Moment();
+    beat.Record(ready);
+    // Asleep for most of the wait, then reading the clock: a sleeping thread
+    // may wake a little late, a reading one never does.
+    constexpr double kReadingClock = 0.001;
+    if (moment - ready > kReadingClock) clock.Sleep(moment - ready - kReadingClock);
+    while (elapsed() < moment) {
+    }
 }
 
 void Graphics::RenderStep() {

@@ -21,6 +21,7 @@
 #include "graphics/BackdropCache.h"
 #include "graphics/FrameStats.h"
 #include "graphics/GraphicsCardInfo.h"
+#include "graphics/PresentBeat.h"
 #include "graphics/Occlusion.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/TextureRegistry.h"
@@ -155,6 +156,10 @@ public:
     // blending it again (see BackdropCache.h). The pixels are the same either
     // way; off draws every sprite every frame.
     bool cacheBackdrop = true;
+    // Present each frame at the same moment of its frame (see PresentBeat.h)
+    // rather than as soon as it is drawn. Off, Update returns as soon as the
+    // frame is presented, which the render benchmark needs to time drawing.
+    bool steadyPresent = true;
 
 private:
     // One sprite the sprite pass draws this frame.
@@ -173,6 +178,9 @@ private:
     };
 
     void RenderStep();
+    // Waits until the rendering begun at tick `started` is finished and the
+    // beat's moment has come.
+    void HoldUntilBeat(std::int64_t started);
     void SpritePass();
     // Fills in each draw's reach, the pixels where it shows nothing, and,
     // for opaque sprites nearer than all drawn before them, the pixels they
@@ -210,6 +218,7 @@ private:
     std::vector<std::size_t> occluders;   // indices of the draws that hide something
     std::vector<PixelRect> spritePieces;  // where the sprite being drawn may show
     BackdropCache backdrop;
+    PresentBeat beat;
     std::vector<BackdropItem> backdropItems;  // reused every frame, one per draw
     std::vector<std::int64_t> backdropDepths;
     std::vector<float> backdropLayers;

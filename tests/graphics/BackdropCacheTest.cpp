@@ -12,6 +12,12 @@ using namespace TovaskEngine;
 
 namespace {
 
+BackdropItem ItemOf(unsigned textureName) {
+    BackdropItem item;
+    item.textureName = textureName;
+    return item;
+}
+
 // A frame of sprite draws, farthest first; each draw its own texture.
 struct Draws {
     std::vector<BackdropItem> items;
@@ -22,7 +28,7 @@ struct Draws {
     int height = 720;
 
     Draws(std::vector<std::int64_t> depths_, std::vector<float> layers_) : depths(std::move(depths_)), layers(std::move(layers_)) {
-        for (std::size_t i = 0; i < depths.size(); ++i) items.push_back(BackdropItem{static_cast<unsigned>(i + 1)});
+        for (std::size_t i = 0; i < depths.size(); ++i) items.push_back(ItemOf(static_cast<unsigned>(i + 1)));
     }
     BackdropFrame Frame() const { return BackdropFrame{items, depths, layers, farthestParticle, width, height}; }
 };
@@ -109,7 +115,7 @@ TEST(BackdropCache, ThePictureIsDrawnOnceAndAgainOnlyWhenWhatItHoldsChanges) {
 }
 
 TEST(BackdropCache, ADrawThatChangesAnythingTheShaderSeesIsNotTheSame) {
-    const BackdropItem base{7};
+    const BackdropItem base = ItemOf(7);
     BackdropItem texture = base;
     texture.textureName = 8;
     BackdropItem frame = base;
