@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "effects/EmitterComp.h"
 #include "effects/XML_particles.h"
@@ -270,6 +271,8 @@ void ParticleSystem::Emit(float dt) {
 
 void ParticleSystem::BuildVertices() {
     int written = 0;
+    lowestZ = std::numeric_limits<float>::max();
+    highestZ = std::numeric_limits<float>::lowest();
     for (const Emitter* emitter : emitters) {
         if (written >= liveCount) break;
         if (!emitter->active) continue;
@@ -288,6 +291,8 @@ void ParticleSystem::BuildVertices() {
             const Vec2 b = Rotate(Vec2(-half.x, half.y), d);
             const Vec2 centre(p.position.x, p.position.y);
             const float z = p.position.z;
+            lowestZ = std::min(lowestZ, z);
+            highestZ = std::max(highestZ, z);
             ParticleVertex* quad = &vertices[static_cast<std::size_t>(written) * kVerticesPerParticle];
             SetVertex(quad[0], centre - a, z, u, v + cellHeight, p.colour, p.alpha);
             SetVertex(quad[1], centre + b, z, u, v, p.colour, p.alpha);

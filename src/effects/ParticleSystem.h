@@ -50,6 +50,14 @@ public:
     // Indices of the particles the last Update wrote: only live particles are
     // drawn, never the empty rest of the buffer.
     int IndexCount() const { return writtenQuads * kVerticesPerParticle; }
+    // The lowest and highest z of the particles the last Update wrote (each
+    // quad lies in one z plane); false when it wrote none.
+    bool WrittenZRange(float& lowest, float& highest) const {
+        if (writtenQuads == 0) return false;
+        lowest = lowestZ;
+        highest = highestZ;
+        return true;
+    }
     // The texture registry alias of the particle sheet.
     const std::string& TextureName() const { return textureAlias; }
     // Releases the GL objects and deletes every emitter.
@@ -128,6 +136,8 @@ private:
     int liveCount = 0;
     std::vector<ParticleVertex> vertices;
     int writtenQuads = 0;  // quads written by the last build; the rest of `vertices` is zero
+    float lowestZ = 0.0f;   // of the quads written by the last build
+    float highestZ = 0.0f;
     SheetSizeSource sheetSizeSource;
     bool withGpu = false;
     bool lastUploadOk = true;

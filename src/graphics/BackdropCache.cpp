@@ -13,12 +13,15 @@ bool BackdropItem::operator==(const BackdropItem& other) const {
 }
 
 BackdropCache::Plan BackdropCache::Next(const BackdropFrame& frame) {
-    const std::size_t n = frame.items.size();
-    std::vector<int> nowSteady(n, 0);
+    const std::span<const BackdropDraw> draws = frame.draws;
+    const std::size_t n = draws.size();
+    // Counted in place: entry i still holds last frame's count for the draw
+    // that was at i then.
+    steady.resize(n, 0);
     for (std::size_t i = 0; i < n; ++i)
-        if (i < previous.size() && frame.items[i] == previous[i]) nowSteady[i] = steady[i] + 1;
-    previous.assign(frame.items.begin(), frame.items.end());
-    steady = std::move(nowSteady);
+        steady[i] = i < previous.size() && draws[i].item == previous[i] ? steady[i] + 1 : 0;
+    previous.resize(n);
+    for (std::size_t i = 0; i < n; ++i) previous[i] = draws[i].item;
 
     std::size_t count = 0;
     while (count < n && steady[count] >= kSteadyFrames) ++count;
@@ -26,20 +29,22 @@ BackdropCache::Plan BackdropCache::Next(const BackdropFrame& frame) {
     // Depths do not grow along the list, so only the last sprite of the run
     // has to be compared with what follows it.
     const auto clearlyNearer = [&](std::size_t run) {
-        const std::int64_t nearestOfRun = frame.depths[run - 1];
-        if (run < n && !(frame.depths[run] + kDepthSteps < nearestOfRun)) return false;
+        const std::int64_t nearestOfRun = draws[run - 1].depth;
+        if (run < n && !(draws[run].depth + kDepthSteps < nearestOfRun)) return false;
         return !frame.farthestParticle || *frame.farthestParticle + kDepthSteps < nearestOfRun;
     };
     while (count > 0 && !clearlyNearer(count)) --count;
 
     float layers = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) layers += frame.layers[i];
+    for (std::size_t i = 0; i < count; ++i) layers += draws[i].layers;
     if (layers < kWorthLayers) return Plan{};
 
+    const auto sameItem = [](const BackdropItem& item, const BackdropDraw& draw) { return item == draw.item; };
     const bool same = pictured.size() == count && picturedWidth == frame.width && picturedHeight == frame.height &&
-                      std::equal(pictured.begin(), pictured.end(), frame.items.begin());
+                      std::equal(pictured.begin(), pictured.end(), draws.begin(), sameItem);
     if (same) return Plan{count, false};
-    pictured.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(count));
+    pictured.resize(count);
+    for (std::size_t i = 0; i < count; ++i) pictured[i] = draws[i].item;
     picturedWidth = frame.width;
     picturedHeight = frame.height;
     return Plan{count, true};

@@ -40,11 +40,16 @@ struct BackdropItem {
     bool operator==(const BackdropItem& other) const;
 };
 
+// One sprite draw of a frame, as the backdrop sees it.
+struct BackdropDraw {
+    BackdropItem item;
+    std::int64_t depth = 0;  // quantized depth; smaller is nearer
+    float layers = 0.0f;     // screen area, in full-screen layers
+};
+
 // One frame's sprite draws, farthest first.
 struct BackdropFrame {
-    std::span<const BackdropItem> items;
-    std::span<const std::int64_t> depths;  // quantized depth of each draw; smaller is nearer
-    std::span<const float> layers;         // screen area of each draw, in full-screen layers
+    std::span<const BackdropDraw> draws;
     std::optional<std::int64_t> farthestParticle;  // quantized depth, when particles are drawn
     int width = 0;  // of the viewport, in pixels
     int height = 0;

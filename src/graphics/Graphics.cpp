@@ -286,33 +286,21 @@ void Graphics::SpritePass() {
 }
 
 std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
-    const std::size_t n = spriteDraws.size();
-    backdropItems.resize(n);
-    backdropDepths.resize(n);
-    backdropLayers.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
+    backdropDraws.resize(spriteDraws.size());
+    for (std::size_t i = 0; i < spriteDraws.size(); ++i) {
         const SpriteDraw& draw = spriteDraws[i];
-        backdropItems[i] = BackdropItem{draw.texture->glName, draw.sheet, draw.sprite->frame, draw.minified,
-                                        draw.sprite->material, draw.worldViewProjection};
-        backdropDepths[i] = draw.depth;
-        backdropLayers[i] = QuadScreenCoverage(draw.worldViewProjection, ToNdc(draw.reach));
+        backdropDraws[i] = BackdropDraw{BackdropItem{draw.texture->glName, draw.sheet, draw.sprite->frame, draw.minified,
+                                                     draw.sprite->material, draw.worldViewProjection},
+                                        draw.depth, QuadScreenCoverage(draw.worldViewProjection, ToNdc(draw.reach))};
     }
-    BackdropFrame frame{backdropItems, backdropDepths, backdropLayers, std::nullopt,
-                        static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
-    // Every particle quad lies in one z plane; the farthest plane is what
-    // the backdrop must stay behind.
-    if (const std::size_t quads = static_cast<std::size_t>(particles.IndexCount() / ParticleSystem::kVerticesPerParticle)) {
-        const auto& vertices = particles.Vertices();
-        float lowest = std::numeric_limits<float>::max();
-        float highest = std::numeric_limits<float>::lowest();
-        for (std::size_t q = 0; q < quads && q * ParticleSystem::kVerticesPerParticle < vertices.size(); ++q) {
-            const float z = vertices[q * ParticleSystem::kVerticesPerParticle].position[2];
-            lowest = std::min(lowest, z);
-            highest = std::max(highest, z);
-        }
+    BackdropFrame frame{backdropDraws, std::nullopt, static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    // The farthest particle plane is what the backdrop must stay behind.
+    float lowestZ = 0.0f;
+    float highestZ = 0.0f;
+    if (particles.WrittenZRange(lowestZ, highestZ)) {
         const int depthBits = renderer->DepthBits();
-        frame.farthestParticle = std::max(QuantizedDepth(viewProjection, lowest, depthBits),
-                                          QuantizedDepth(viewProjection, highest, depthBits));
+        frame.farthestParticle = std::max(QuantizedDepth(viewProjection, lowestZ, depthBits),
+                                          QuantizedDepth(viewProjection, highestZ, depthBits));
     }
 
     const BackdropCache::Plan plan = backdrop.Next(frame);
@@ -330,7 +318,7 @@ std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
     }
     renderer->DrawBackdrop();
     ++stats.drawCalls;
-    for (std::size_t i = 0; i < plan.count; ++i) stats.backdropLayers += backdropLayers[i];
+    for (std::size_t i = 0; i < plan.count; ++i) stats.backdropLayers += backdropDraws[i].layers;
     return plan.count;
 }
 

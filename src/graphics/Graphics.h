@@ -219,9 +219,7 @@ private:
     std::vector<PixelRect> spritePieces;  // where the sprite being drawn may show
     BackdropCache backdrop;
     PresentBeat beat;
-    std::vector<BackdropItem> backdropItems;  // reused every frame, one per draw
-    std::vector<std::int64_t> backdropDepths;
-    std::vector<float> backdropLayers;
+    std::vector<BackdropDraw> backdropDraws;  // reused every frame, one per sprite draw
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;
     std::vector<std::list<EmitterComp*>::iterator> emitterRemovals;

@@ -336,11 +336,21 @@ TEST_F(ParticleVertexBuild, OnlyTheLiveParticlesAreDrawn) {
     system.Update(0.016f);
     ASSERT_EQ(system.LiveCount(), 3);
     EXPECT_EQ(system.IndexCount(), 3 * ParticleSystem::kVerticesPerParticle);
+    // The z range covers exactly the drawn particles.
+    emitter->particles[1].position.z = -2.0f;
+    emitter->particles[2].position.z = 4.0f;
+    system.Update(0.0f);
+    float lowest = 0.0f;
+    float highest = 0.0f;
+    ASSERT_TRUE(system.WrittenZRange(lowest, highest));
+    EXPECT_FLOAT_EQ(lowest, -2.0f);
+    EXPECT_FLOAT_EQ(highest, 4.0f);
     // An inactive emitter's particles stay counted but are not drawn.
     emitter->active = false;
     system.Update(0.016f);
     EXPECT_EQ(system.LiveCount(), 3);
     EXPECT_EQ(system.IndexCount(), 0);
+    EXPECT_FALSE(system.WrittenZRange(lowest, highest));
 }
 
 TEST_F(ParticleVertexBuild, RetiredParticlesLeaveZeroedQuadsBehind) {

@@ -20,24 +20,24 @@ BackdropItem ItemOf(unsigned textureName) {
 
 // A frame of sprite draws, farthest first; each draw its own texture.
 struct Draws {
-    std::vector<BackdropItem> items;
-    std::vector<std::int64_t> depths;
-    std::vector<float> layers;
+    std::vector<BackdropDraw> list;
     std::optional<std::int64_t> farthestParticle;
     int width = 1280;
     int height = 720;
 
-    Draws(std::vector<std::int64_t> depths_, std::vector<float> layers_) : depths(std::move(depths_)), layers(std::move(layers_)) {
-        for (std::size_t i = 0; i < depths.size(); ++i) items.push_back(ItemOf(static_cast<unsigned>(i + 1)));
+    Draws(const std::vector<std::int64_t>& depths, const std::vector<float>& layers) {
+        for (std::size_t i = 0; i < depths.size(); ++i)
+            list.push_back(BackdropDraw{ItemOf(static_cast<unsigned>(i + 1)), depths[i], layers[i]});
     }
-    BackdropFrame Frame() const { return BackdropFrame{items, depths, layers, farthestParticle, width, height}; }
+    BackdropItem& Item(std::size_t i) { return list[i].item; }
+    BackdropFrame Frame() const { return BackdropFrame{list, farthestParticle, width, height}; }
 };
 
 // Feeds `frames` frames, moving draw `moving` (if any) every frame; returns the last plan.
 BackdropCache::Plan Feed(BackdropCache& cache, Draws& draws, int frames, int moving = -1) {
     BackdropCache::Plan plan;
     for (int f = 0; f < frames; ++f) {
-        if (moving >= 0) draws.items[static_cast<std::size_t>(moving)].worldViewProjection[3][0] += 0.01f;
+        if (moving >= 0) draws.Item(static_cast<std::size_t>(moving)).worldViewProjection[3][0] += 0.01f;
         plan = cache.Next(draws.Frame());
     }
     return plan;
@@ -90,7 +90,7 @@ TEST(BackdropCache, ThePictureIsDrawnOnceAndAgainOnlyWhenWhatItHoldsChanges) {
     EXPECT_FALSE(plan.redraw);
 
     // One of them fades: at once the picture holds only the sprites before it.
-    draws.items[1].material.transparency = 0.5f;
+    draws.Item(1).material.transparency = 0.5f;
     plan = cache.Next(draws.Frame());
     EXPECT_EQ(plan.count, 1u);
     EXPECT_TRUE(plan.redraw);
