@@ -1,5 +1,5 @@
-// Entering a minigame in the headless test world and getting past its
-// tutorial and start words the way a player does, with R.
+// Entering a minigame in the headless test world, getting past its tutorial
+// and start words the way a player does, with R, and seeing its round end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,6 +38,14 @@ Level* EnterAndPlay(TestWorld& world, int id) {
     world.keys.Release(TovaskEngine::KeyOf('R'));
     world.Step(3);
     return level;
+}
+
+// After a minigame's rule has named `winner`: lets the winner zoom's 150
+// frames run out and checks that the round-end display is up for that bear.
+inline void ExpectRoundEndFor(TestWorld& world, int winner) {
+    world.Step(160);
+    EXPECT_TRUE(world.logic->roundEnd.active);
+    EXPECT_EQ(world.logic->roundEnd.winner, winner);
 }
 
 }  // namespace testing_support

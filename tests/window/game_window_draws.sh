@@ -12,10 +12,7 @@ shot="$(mktemp --suffix=.png)"
 start_game "$game" "$log"
 wait_for_window || { cat "$log"; exit 1; }
 # The window is shown once every system has started (textures take a while).
-for _ in $(seq 1 150); do
-  xwininfo -id "$WID" 2>/dev/null | grep -q "IsViewable" && break
-  sleep 0.2
-done
+wait_until_viewable
 sleep 1
 failed=0
 if ! import -window "$WID" "$shot" 2>/dev/null; then

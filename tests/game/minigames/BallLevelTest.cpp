@@ -113,9 +113,7 @@ TEST(BallLevel, TheFirstScoreAboveFourteenWinsPlayerOneFirst) {
         world.Step();
         EXPECT_EQ(level->roundWinner, c.winner);
         if (c.winner == kNoWinner) continue;
-        world.StepSeconds(3.0f);
-        EXPECT_TRUE(world.logic->roundEnd.active);
-        EXPECT_EQ(world.logic->roundEnd.winner, c.winner);
+        testing_support::ExpectRoundEndFor(world, c.winner);
     }
 }
 

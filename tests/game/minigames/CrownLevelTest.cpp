@@ -101,10 +101,7 @@ TEST(CrownLevel, AHoldTimeOfEightWinsForTheHolder) {
         world.Step();
         EXPECT_EQ(level->roundWinner, c.winner);
         if (c.winner == kNoWinner) continue;
-        // The zoom and then the round-end display follow for that bear.
-        world.StepSeconds(3.0f);
-        EXPECT_TRUE(world.logic->roundEnd.active);
-        EXPECT_EQ(world.logic->roundEnd.winner, c.winner);
+        testing_support::ExpectRoundEndFor(world, c.winner);
     }
 }
 

@@ -132,9 +132,7 @@ TEST(MazeLevel, EachBearWalksToItsKeyAndOnToItsExitAndWins) {
         EXPECT_TRUE(HasKey(*level, c.bear)) << "a collected key is kept";
         EXPECT_EQ(level->roundWinner, c.bear);
         EXPECT_EQ(world.EffectPlays("FXKeyCollect"), 1);
-        world.StepSeconds(3.0f);
-        EXPECT_TRUE(world.logic->roundEnd.active);
-        EXPECT_EQ(world.logic->roundEnd.winner, c.bear);
+        testing_support::ExpectRoundEndFor(world, c.bear);
     }
 }
 

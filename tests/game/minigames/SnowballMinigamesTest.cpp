@@ -218,8 +218,7 @@ TEST(SnowballMinigames, GoalAreasIncludeTheirEdgesAndPlayerOneIsAskedFirst) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", P1 (" << c.p1.x << ", " << c.p1.y << "), P2 ("
                                         << c.p2.x << ", " << c.p2.y << ")");
         TestWorld world;
-        world.logic->ChangeLevel(c.level);
-        auto* level = dynamic_cast<MinigameLevel*>(world.logic->currentLevel);
+        auto* level = Enter<MinigameLevel>(world, c.level);
         ASSERT_NE(level, nullptr);
         SkipIntro(world);
         PlaceBear(level->Bear(PLAYER1), c.p1);
@@ -227,9 +226,7 @@ TEST(SnowballMinigames, GoalAreasIncludeTheirEdgesAndPlayerOneIsAskedFirst) {
         world.Step();
         EXPECT_EQ(level->roundWinner, c.winner);
         if (c.winner == kNoWinner) continue;
-        world.Step(160);
-        EXPECT_TRUE(world.logic->roundEnd.active);
-        EXPECT_EQ(world.logic->roundEnd.winner, c.winner);
+        testing_support::ExpectRoundEndFor(world, c.winner);
     }
 }
 
@@ -248,8 +245,7 @@ TEST(SnowballMinigames, ASnowballSendsTheBearBackWithABlinkAndASound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << ", bear " << c.bear);
         TestWorld world;
-        world.logic->ChangeLevel(c.level);
-        auto* level = dynamic_cast<MinigameLevel*>(world.logic->currentLevel);
+        auto* level = Enter<MinigameLevel>(world, c.level);
         ASSERT_NE(level, nullptr);
         SkipIntro(world);
         GameObject* bear = level->Bear(c.bear);
