@@ -136,7 +136,6 @@ void GlRenderer::Initialize(int width, int height) {
     CreateBackdropCopy();
 }
 
-
 void GlRenderer::CreateBackdropCopy() {
     std::string problem;
     const GLuint vertex = CompileShaderSource(kBackdropVertexSource, GL_VERTEX_SHADER, "backdrop copy vertex shader", problem);
@@ -457,7 +456,8 @@ int GlRenderer::DrawSprite(const glm::mat4& worldViewProjection, Sheet sheet, in
     }
     glEnable(GL_SCISSOR_TEST);
     for (const PixelRect& piece : pieces) {
-        // GL counts scissor rows from the bottom.
+        // GL counts scissor rows from the bottom; the backdrop's picture is
+        // drawn upside down, so there they count from the top.
         glScissor(piece.x0, drawingBackdrop ? piece.y0 : viewportHeight - piece.y1, piece.x1 - piece.x0, piece.y1 - piece.y0);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
     }
