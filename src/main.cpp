@@ -97,12 +97,16 @@ int main(int, char**) {
     core->AddSystem(tweens);
 
     core->InitializeSystems();
-    windows->Show();
-    core->GameLoop();
+    // Without any font the menus cannot be read; graphics printed why.
+    const bool canRun = !graphics->FontMissing();
+    if (canRun) {
+        windows->Show();
+        core->GameLoop();
+    }
 
     core->DestroySystems();
     delete messaging;
     delete core;
     platform::ShutdownPlatform();
-    return 0;
+    return canRun ? 0 : 1;
 }

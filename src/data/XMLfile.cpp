@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/AtomicWrite.h"
+#include "platform/FileProblem.h"
 
 namespace TovaskEngine {
 
@@ -18,7 +19,13 @@ XMLfile::XMLfile(const std::string& path_, bool read) : path(path_), document(pa
         return;
     }
     const int line = document.ErrorLineNum();
-    if (line > 0)
+    // The library says "file not found" whenever the file does not open;
+    // a file the user may not read, or a folder, needs another fix.
+    std::string openProblem;
+    if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND) openProblem = platform::DescribeUnreadableFile(path);
+    if (!openProblem.empty() && openProblem != "not found")
+        std::printf("Error: %i %s (%s)\n", static_cast<int>(result), path.c_str(), openProblem.c_str());
+    else if (line > 0)
         std::printf("Error: %i %s line %d (%s)\n", static_cast<int>(result), path.c_str(), line,
                     document.ErrorName());
     else

@@ -35,6 +35,10 @@ inline constexpr ValueRange kAnyUnsigned{0, UINT_MAX};
 // about ±20, so anything past a million is a broken file, and keeping values
 // this small keeps every product of them finite.
 inline constexpr ValueRange kWorldValue{-1.0e6, 1.0e6, "the largest world value"};
+// Half sizes (a transform's scale): a size of zero or below draws nothing and
+// gives collision shapes with no inside; nothing in a level is wider than a
+// thousand units.
+inline constexpr ValueRange kHalfSize{0.001, 1000.0, "the sizes an object may have"};
 
 void WriteFloat(tinyxml2::XMLElement& element, const char* name, float value);
 void WriteInt(tinyxml2::XMLElement& element, const char* name, int value);

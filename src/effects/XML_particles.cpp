@@ -8,6 +8,7 @@
 #include "data/TextureEntry.h"
 #include "effects/Emitter.h"
 #include "effects/ParticleSystem.h"
+#include "engine/EchoText.h"
 
 namespace TovaskEngine {
 
@@ -141,7 +142,7 @@ int XML_particles::ReadTemplates(std::map<std::string, SubEmitterCircle>& templa
             continue;
         }
         if (!element->FirstChildElement("SUB_PROPERTIES")) {
-            std::printf("%s: E_CIRCLE \"%s\" has no SUB_PROPERTIES; skipped\n", path.c_str(), name);
+            std::printf("%s: E_CIRCLE \"%s\" has no SUB_PROPERTIES; skipped\n", path.c_str(), EchoText(name).c_str());
             continue;
         }
         // A new template starts from the emitter defaults.

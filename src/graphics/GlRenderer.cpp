@@ -65,7 +65,7 @@ void Report(const char* line) {
 }
 
 void ReportShader(const char* file, const std::string& problem) {
-    std::printf("Shader %s: %s\n", file, problem.c_str());
+    std::printf("Shader %s: %s; what it draws is left out\n", file, problem.c_str());
     std::fflush(stdout);
 }
 
@@ -129,7 +129,7 @@ void GlRenderer::Initialize(int width, int height) {
 
     trilinearSampler = CreateSampler(GL_LINEAR_MIPMAP_LINEAR);
     bilinearSampler = CreateSampler(GL_LINEAR);
-    if (Failed()) Report("Fail to CreateSamplerState\n");
+    if (Failed()) Report("Fail to make the texture samplers (OpenGL error); sprites draw with the default filtering\n");
 
     emptyTexture = CreateSolidGlTexture(0, 0, 0, 0);
     glGenQueries(2, timestampQueries);
@@ -239,7 +239,8 @@ void GlRenderer::CreateStates() {
     // A default framebuffer without depth bits cannot sort sprites by depth.
     GLint bits = 0;
     glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
-    if (Failed() || bits == 0) Report("Fail to CreateDepthStencilView\n");
+    if (Failed() || bits == 0)
+        Report("Fail to find a depth buffer in the window; sprites overlap in drawing order, not by depth\n");
     else depthBits = bits;
     GLint type = 0;
     glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
@@ -250,7 +251,7 @@ void GlRenderer::CreateStates() {
     // Colour: straight alpha over the background. Alpha: src.a * (1 - src.a).
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (Failed()) Report("Fail to create blend\n");
+    if (Failed()) Report("Fail to set up blending (OpenGL error); see-through sprites may draw solid\n");
 
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -260,7 +261,7 @@ void GlRenderer::CreateStates() {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_MULTISAMPLE);
     glDisable(GL_LINE_SMOOTH);
-    if (Failed()) Report("Fail to CreateRasterizerState\n");
+    if (Failed()) Report("Fail to set up the drawing state (OpenGL error); the picture may be drawn wrongly\n");
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -305,7 +306,7 @@ void GlRenderer::CreateDebugGeometry() {
     glGenBuffers(1, &debugConstants);
     glBindBuffer(GL_UNIFORM_BUFFER, debugConstants);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(ObjectConstants), nullptr, GL_DYNAMIC_DRAW);
-    if (Failed()) Report("Fail to CreateBuffer\n");
+    if (Failed()) Report("Fail to make the debug outline buffers (OpenGL error); outlines may not be drawn\n");
 }
 
 void GlRenderer::CreateSpriteGeometry() {
@@ -314,11 +315,11 @@ void GlRenderer::CreateSpriteGeometry() {
     glGenBuffers(1, &quadVertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(kQuad), kQuad, GL_STATIC_DRAW);
-    if (Failed()) Report("Fail to CreateBuffer\n");
+    if (Failed()) Report("Fail to make a sprite buffer (OpenGL error); sprites may not be drawn\n");
     glGenBuffers(1, &quadIndexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kQuadIndices), kQuadIndices, GL_STATIC_DRAW);
-    if (Failed()) Report("Fail to CreateBuffer\n");
+    if (Failed()) Report("Fail to make a sprite buffer (OpenGL error); sprites may not be drawn\n");
 
     const GLsizei stride = sizeof(SpriteVertex);
     glEnableVertexAttribArray(0);
@@ -330,16 +331,16 @@ void GlRenderer::CreateSpriteGeometry() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, colour)));
     glBindVertexArray(0);
-    if (Failed()) Report("Fail to CreateInputLayout\n");
+    if (Failed()) Report("Fail to set up the sprite vertex layout (OpenGL error); sprites may not be drawn\n");
 
     glGenBuffers(1, &objectConstants);
     glBindBuffer(GL_UNIFORM_BUFFER, objectConstants);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(ObjectConstants), nullptr, GL_DYNAMIC_DRAW);
-    if (Failed()) Report("Fail to CreateBuffer\n");
+    if (Failed()) Report("Fail to make a sprite buffer (OpenGL error); sprites may not be drawn\n");
     glGenBuffers(1, &materialConstants);
     glBindBuffer(GL_UNIFORM_BUFFER, materialConstants);
     glBufferData(GL_UNIFORM_BUFFER, sizeof(SpriteMaterial), nullptr, GL_DYNAMIC_DRAW);
-    if (Failed()) Report("Fail to CreateBuffer\n");
+    if (Failed()) Report("Fail to make a sprite buffer (OpenGL error); sprites may not be drawn\n");
     glBindBuffer(GL_UNIFORM_BUFFER, 0);
 }
 
@@ -350,7 +351,6 @@ void GlRenderer::CreateShaders() {
 
     const GLuint debugVertex = CompileShaderFile(kDebugVertexShaderFile, GL_VERTEX_SHADER, problem);
     if (!debugVertex) {
-        Report("Fail to CompileShaderFromFile\n");
         ReportShader(kDebugVertexShaderFile, problem);
     }
 
@@ -359,14 +359,12 @@ void GlRenderer::CreateShaders() {
 
     const GLuint debugPixel = CompileShaderFile(kDebugPixelShaderFile, GL_FRAGMENT_SHADER, problem);
     if (!debugPixel) {
-        Report("Fail to D3DReadFileToBlob\n");
         ReportShader(kDebugPixelShaderFile, problem);
     }
 
     if (spriteVertex && spritePixel) {
         spriteProgram = LinkShaderProgram(spriteVertex, spritePixel, "sprite program", problem);
         if (!spriteProgram) {
-            Report("Fail to CreatePixelShader\n");
             ReportShader(kSpritePixelShaderFile, problem);
         }
     } else {
@@ -376,7 +374,6 @@ void GlRenderer::CreateShaders() {
     if (debugVertex && debugPixel) {
         debugProgram = LinkShaderProgram(debugVertex, debugPixel, "debug program", problem);
         if (!debugProgram) {
-            Report("Fail to CreatePixelShader\n");
             ReportShader(kDebugPixelShaderFile, problem);
         }
     } else {

@@ -2,13 +2,31 @@
 #include "graphics/GlTexture.h"
 
 #include <epoxy/gl.h>
-#include <stb_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "graphics/TextureImage.h"
 
 namespace TovaskEngine {
 
 namespace {
 
-std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height) {
+const char* GlErrorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+        case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+        case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+        case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+        default: return "an OpenGL error";
+    }
+}
+
+// Null with `problem` set when OpenGL refuses the pixels or their mipmaps; a
+// texture it refused would draw black with no other sign.
+std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height, std::string& problem) {
+    while (glGetError() != GL_NO_ERROR) {
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -18,6 +36,11 @@ std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height
     // incomplete texture.
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        problem = std::string("OpenGL refused the upload (") + GlErrorName(error) + ")";
+        glDeleteTextures(1, &name);
+        return nullptr;
+    }
     auto* texture = new Texture{name, width, height, TextureOpacity(rgba, width, height)};
     return std::shared_ptr<Texture>(texture, [](Texture* t) {
         // The owner (the registry, released by Graphics) lets go while the
@@ -27,26 +50,28 @@ std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height
     });
 }
 
+// The card's own limit, or the game's, whichever is smaller.
+int LargestUploadSide() {
+    GLint cardLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &cardLimit);
+    return cardLimit > 0 ? std::min<int>(cardLimit, kLargestTextureSide) : kLargestTextureSide;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> LoadGlTexture(const std::string& path, std::string& problem) {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        const char* reason = stbi_failure_reason();
-        problem = reason ? reason : "unreadable image";
-        return nullptr;
-    }
-    std::shared_ptr<Texture> texture = Upload(pixels, width, height);
-    stbi_image_free(pixels);
-    return texture;
+    static const int largestSide = LargestUploadSide();
+    const TextureImage image = DecodeTextureImage(path, largestSide, problem);
+    if (!image.rgba) return nullptr;
+    return Upload(image.rgba.get(), image.width, image.height, problem);
 }
 
 std::shared_ptr<Texture> CreateSolidGlTexture(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     const unsigned char pixel[4] = {r, g, b, a};
-    return Upload(pixel, 1, 1);
+    std::string problem;
+    std::shared_ptr<Texture> texture = Upload(pixel, 1, 1, problem);
+    if (!texture) std::printf("A one-colour texture could not be made: %s; what uses it shows nothing\n", problem.c_str());
+    return texture;
 }
 
 }  // namespace TovaskEngine

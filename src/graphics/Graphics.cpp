@@ -46,7 +46,13 @@ constexpr int kSizeMinimised = 1;
 constexpr int kSizeMaximised = 2;
 
 void AttachSprite(Component& component) {
-    if (Graphics* graphics = Graphics::Instance()) graphics->AddSprite(static_cast<Sprite*>(&component));
+    Graphics* graphics = Graphics::Instance();
+    if (!graphics) return;
+    auto* sprite = static_cast<Sprite*>(&component);
+    // Sprites the code builds are checked here; a level file's were checked
+    // as they were read, naming the file.
+    graphics->textures.CheckListed(sprite->texture);
+    graphics->AddSprite(sprite);
 }
 
 void DetachSprite(Component& component) {
@@ -154,7 +160,10 @@ void Graphics::Initialize() {
     textures.LoadAll(&LoadGlTexture);
 
     ui = std::make_unique<UiLayer>();
-    if (!ui->Initialize(window->NativeWindow(), window->NativeGLContext())) ui.reset();
+    if (!ui->Initialize(window->NativeWindow(), window->NativeGLContext())) {
+        fontMissing = ui->FontMissing();
+        ui.reset();
+    }
 
     if (!particleShader.Initialize()) std::printf("Error initializing particle shader\n");
     initialized = particles.Initialize(true);

@@ -76,6 +76,9 @@ public:
     // rest goes on; Initialized() holds the particle system's result.
     void Initialize() override;
     bool Initialized() const { return initialized; }
+    // Start-up found no font at all (the line is printed): the game cannot
+    // show its text and must end.
+    bool FontMissing() const { return fontMissing; }
     // Advances emitter components, the camera shake and the particles; draws
     // and presents unless minimised; then drops dead sprites and emitters.
     void Update(float dt) override;
@@ -205,6 +208,7 @@ private:
     std::unique_ptr<UiLayer> ui;
     std::unique_ptr<GraphicsCardInfo> cardInfo;
     bool initialized = false;
+    bool fontMissing = false;
     bool particleErrorReported = false;
 
     void SortByDepth() const;

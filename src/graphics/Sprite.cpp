@@ -3,7 +3,9 @@
 
 #include <tinyxml2.h>
 
+#include "data/FileDocument.h"
 #include "data/XmlValues.h"
+#include "graphics/Graphics.h"
 #include "objects/ComponentKinds.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -30,6 +32,9 @@ Component* Sprite::Deserialize(const tinyxml2::XMLElement& element, std::string&
         problem = "SPRITE has no TEXTURE";
         return nullptr;
     }
+    if (Graphics* graphics = Graphics::Instance())
+        graphics->textures.CheckListed(readTexture,
+                                       FileNameOf(element) + " line " + std::to_string(element.GetLineNum()));
     return new Sprite(readName, readTexture, ReadFloat(element, "DEPTH", 0.0f, kWorldValue));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/XML_texpath.h"
+#include "engine/EchoText.h"
 
 namespace TovaskEngine {
 
@@ -19,7 +20,7 @@ std::string Narrow(const std::wstring& wide) {
 
 }  // namespace
 
-TextureRegistry::TextureRegistry(const std::string& listPath) {
+TextureRegistry::TextureRegistry(const std::string& listPath_) : listPath(listPath_) {
     XML_texpath list(listPath, true);
     listStatus = list.ReadTextures(entries);
 }
@@ -32,8 +33,8 @@ void TextureRegistry::LoadAll(const TextureLoader& load) {
             std::string problem;
             shared = load ? load(Narrow(entry.path), problem) : nullptr;
             if (!shared) {
-                std::printf("Texture \"%s\" skipped: cannot load %s (%s)\n", alias.c_str(), Narrow(entry.path).c_str(),
-                            problem.c_str());
+                std::printf("Texture \"%s\" skipped: cannot load %s (%s); what uses it shows nothing\n",
+                            alias.c_str(), Narrow(entry.path).c_str(), problem.c_str());
                 byPath.erase(entry.path);
                 continue;
             }
@@ -46,7 +47,19 @@ void TextureRegistry::LoadAll(const TextureLoader& load) {
 }
 
 const Texture* TextureRegistry::Find(const std::string& alias) {
-    return textures[alias];
+    const auto found = textures.find(alias);
+    if (found != textures.end()) return found->second;
+    CheckListed(alias);
+    return textures[alias] = nullptr;
+}
+
+bool TextureRegistry::CheckListed(const std::string& alias, const std::string& where) {
+    if (entries.empty() || entries.count(alias)) return true;
+    if (!reportedUnknown.insert(alias).second) return false;
+    std::printf("%s%stexture \"%s\" is not in %s; what shows it is invisible\n", where.c_str(),
+                where.empty() ? "" : ": ", EchoText(alias).c_str(), listPath.c_str());
+    std::fflush(stdout);
+    return false;
 }
 
 Sheet TextureRegistry::SheetOf(const Texture* texture) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/TextureEntry.h"
@@ -36,6 +37,11 @@ public:
     // The alias's texture, or null for an alias that has none; an unknown
     // alias is remembered with null so later lookups are plain map hits.
     const Texture* Find(const std::string& alias);
+    // Whether the list names `alias`. The first time an unlisted alias is
+    // asked about it gets one console line, naming `where` (a file and line)
+    // when given; later questions about it are silent. An empty or unread
+    // list reports nothing: every alias would be unknown.
+    bool CheckListed(const std::string& alias, const std::string& where = {});
     // The grid of a loaded texture; (0, 0) (and remembered) for anything else.
     Sheet SheetOf(const Texture* texture);
     // The listed grid of an alias; (1, 1) when it is not listed.
@@ -47,7 +53,9 @@ public:
     std::map<std::string, TextureEntry> entries;
 
 private:
+    std::string listPath;
     int listStatus = 0;
+    std::set<std::string> reportedUnknown;
     std::map<std::string, const Texture*> textures;
     std::map<const Texture*, Sheet> sheets;
     std::map<std::wstring, std::shared_ptr<Texture>> byPath;

@@ -6,7 +6,8 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <cstdio>
-#include <filesystem>
+
+#include "graphics/FontFile.h"
 
 namespace TovaskEngine {
 
@@ -39,19 +40,32 @@ bool UiLayer::Initialize(void* sdlWindow, void* glContext) {
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
 
-    const char* fontPath = kFontFile;
-    std::error_code error;
-    if (!std::filesystem::exists(kFontFile, error)) {
-        std::printf("Font %s not found in the working folder; using %s\n", kFontFile, kSystemFontFile);
-        fontPath = kSystemFontFile;
-    }
+    // The font's bytes are checked here first: the library asserts on a file
+    // it cannot parse, and builds the glyph atlas from these bytes later.
+    std::string fontPath;
     ImFont* loaded = nullptr;
-    if (std::filesystem::exists(fontPath, error)) loaded = io.Fonts->AddFontFromFileTTF(fontPath, kFontPixels);
+    if (ChooseFontFile({kFontFile, kSystemFontFile}, "text uses the built-in font", fontPath, fontBytes)) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;
+        loaded = io.Fonts->AddFontFromMemoryTTF(fontBytes.data(), static_cast<int>(fontBytes.size()), kFontPixels,
+                                                &config);
+        if (!loaded || !io.Fonts->Build()) {
+            std::printf("Font %s could not be built into glyphs; text uses the built-in font\n", fontPath.c_str());
+            io.Fonts->Clear();
+            loaded = nullptr;
+        }
+    }
     if (!loaded) {
-        std::printf("Font %s could not be loaded; text uses the built-in font\n", fontPath);
         ImFontConfig config;
         config.SizePixels = kFontPixels;
         loaded = io.Fonts->AddFontDefault(&config);
+        if (!loaded || !io.Fonts->Build()) {
+            std::printf("No font could be loaded, not even the built-in one; the game cannot show text and exits\n");
+            std::fflush(stdout);
+            ImGui::DestroyContext();
+            fontMissing = true;
+            return false;
+        }
     }
     std::fflush(stdout);
     font = loaded;

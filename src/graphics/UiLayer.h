@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace TovaskEngine {
 
@@ -19,8 +20,11 @@ public:
     UiLayer& operator=(const UiLayer&) = delete;
 
     // Creates the context (no imgui.ini is read or written), initialises the
-    // bindings for the SDL window and GL context, and loads the font.
+    // bindings for the SDL window and GL context, and loads the font: the
+    // working folder's, else the system's, else the library's built-in one.
     bool Initialize(void* sdlWindow, void* glContext);
+    // Initialize failed because not even the built-in font could be built.
+    bool FontMissing() const { return fontMissing; }
     bool IsInitialized() const { return initialized; }
 
     // Starts a UI frame unless one is already open.
@@ -40,7 +44,9 @@ public:
 private:
     bool initialized = false;
     bool frameOpen = false;
+    bool fontMissing = false;
     void* font = nullptr;  // ImFont*
+    std::vector<unsigned char> fontBytes;  // the font file; the library reads it, never owns it
 };
 
 }  // namespace TovaskEngine

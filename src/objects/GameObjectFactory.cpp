@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/EchoText.h"
 #include "data/XML_level.h"
 #include "data/XmlValues.h"
 #include "objects/Component.h"
@@ -191,7 +192,7 @@ std::vector<GameObject*> GameObjectFactory::ReadLevel(const std::string& name, c
         const char* typeName = element->Name();
         if (!GOTypeValues.contains(typeName)) {
             std::printf("%s line %d: unknown object type \"%s\"; object skipped\n", path.c_str(),
-                        element->GetLineNum(), typeName);
+                        element->GetLineNum(), EchoText(typeName).c_str());
             continue;
         }
         std::string objectName;
@@ -212,14 +213,15 @@ std::vector<GameObject*> GameObjectFactory::ReadLevel(const std::string& name, c
             const ComponentKind* kind = FindComponentKindByElement(childName);
             if (!kind || !kind->reader) {
                 std::printf("%s line %d: %s \"%s\": unknown component \"%s\"; skipped\n", path.c_str(),
-                            child->GetLineNum(), typeName, objectName.c_str(), child->Name());
+                            child->GetLineNum(), typeName, EchoText(objectName).c_str(),
+                            EchoText(child->Name()).c_str());
                 continue;
             }
             std::string problem;
             Component* component = kind->reader->Deserialize(*child, problem);
             if (!component) {
                 std::printf("%s line %d: %s \"%s\": %s; component skipped\n", path.c_str(), child->GetLineNum(),
-                            typeName, objectName.c_str(), problem.empty() ? "unreadable" : problem.c_str());
+                            typeName, EchoText(objectName).c_str(), problem.empty() ? "unreadable" : problem.c_str());
                 continue;
             }
             object->AddComponent(kind->type, component);

@@ -24,7 +24,9 @@ Component* Transform::Deserialize(const tinyxml2::XMLElement& element, std::stri
     }
     auto* t = new Transform();
     t->rotation = ReadFloat(element, "ROTATION", 0.0f, kWorldValue);
-    ReadXY(*scaleElement, t->scale.x, t->scale.y);
+    // A refused size falls back to one unit, so the object stays visible.
+    t->scale.x = ReadFloat(*scaleElement, "X", 1.0f, kHalfSize);
+    t->scale.y = ReadFloat(*scaleElement, "Y", 1.0f, kHalfSize);
     // POSITION is looked for after SCALE only; a missing one leaves (0, 0).
     if (const tinyxml2::XMLElement* positionElement = scaleElement->NextSiblingElement("POSITION"))
         ReadXY(*positionElement, t->position.x, t->position.y);

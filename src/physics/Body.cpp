@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/XmlValues.h"
+#include "engine/EchoText.h"
 #include "objects/ComponentKinds.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -80,7 +81,7 @@ Component* Body::Deserialize(const tinyxml2::XMLElement& element, std::string& p
         ReadXY(*distance, half.x, half.y);
         newShape = std::make_unique<ShapeLineSegment>(half);
     } else {
-        problem = "BODY has unknown SHAPE \"" + shapeName + "\" (expected AABB, BC or LINE)";
+        problem = "BODY has unknown SHAPE \"" + EchoText(shapeName) + "\" (expected AABB, BC or LINE)";
         return nullptr;
     }
     return new Body(std::move(newShape), v.x, v.y);

@@ -13,6 +13,7 @@ const char* DescribeAudioResult(int result) {
         case kAudioBadFormat: return "Unsupported file or audio format.";
         case kAudioDeviceFailed: return "No audio output device could be opened.";
         case kAudioPlayFailed: return "The mixer could not start the sound.";
+        case kAudioFileUnreadable: return "The file is there but cannot be read (no permission, or a folder).";
         default: return "Unknown audio error.";
     }
 }

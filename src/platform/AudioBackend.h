@@ -26,6 +26,7 @@ enum AudioResult : int {
     kAudioBadFormat = 5,       // the file opened but could not be decoded
     kAudioDeviceFailed = 6,    // no output device, not even the silent one, could be opened
     kAudioPlayFailed = 7,      // the mixer refused to start the sound
+    kAudioFileUnreadable = 8,  // the file is there but may not be read, or is a folder
 };
 
 // The fixed description of a result code, for the console.

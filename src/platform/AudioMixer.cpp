@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/AudioBackend.h"
+#include "platform/FileProblem.h"
 
 namespace platform {
 
@@ -241,6 +242,9 @@ private:
     int Load(const std::string& path, bool loop, AudioSoundId& sound) {
         sound = 0;
         if (!open) return kAudioNotOpen;
+        const std::string problem = DescribeUnreadableFile(path);
+        if (problem == "not found") return kAudioFileNotFound;
+        if (!problem.empty()) return kAudioFileUnreadable;
         SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
         if (!file) return kAudioFileNotFound;
         Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 1);

@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/EventTranslation.h"
@@ -125,6 +126,16 @@ private:
     Uint32 buttons = 0;
 };
 
+// Video drivers that show nothing on a screen.
+constexpr const char* kInvisibleVideoDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool IsInvisibleVideoDriver(const char* driver) {
+    if (!driver) return true;
+    for (const char* name : kInvisibleVideoDrivers)
+        if (std::strcmp(driver, name) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 bool InitPlatform() {
@@ -133,6 +144,18 @@ bool InitPlatform() {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
         std::printf("Platform start-up failed: %s\n", SDL_GetError());
+        return false;
+    }
+    // When no display answers, SDL quietly moves on to a driver that draws
+    // into memory: the game would run with no window anyone can see. Only a
+    // run that asks for such a driver by name (tests, benchmarks) gets one.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (IsInvisibleVideoDriver(driver) && !(asked && *asked)) {
+        const char* display = SDL_getenv("DISPLAY");
+        std::printf("No display for the game window: SDL chose its \"%s\" video driver (DISPLAY=%s); the game exits\n",
+                    driver, display && *display ? display : "not set");
+        SDL_Quit();
         return false;
     }
     // The GL driver is loaded once for the whole run instead of with every

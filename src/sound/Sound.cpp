@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/EchoText.h"
 #include "engine/GamePaused.h"
 
 namespace TovaskEngine {
@@ -31,7 +32,7 @@ bool IsInterfaceEffect(const std::string& alias) {
 // and the caller carries on. `subject` names the file a failure concerns.
 void Report(const platform::AudioBackend& audio, int result, const std::string& subject = {}) {
     if (result == platform::kAudioOk || result == platform::kAudioChannelStolen) return;
-    std::string about = subject.empty() ? "" : " \"" + subject + "\"";
+    std::string about = subject.empty() ? "" : " \"" + EchoText(subject) + "\"";
     std::printf("%s error! (%d) %s%s\n", audio.LibraryName(), result, platform::DescribeAudioResult(result),
                 about.c_str());
 }
@@ -80,12 +81,18 @@ void Sound::LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic) {
     for (const SoundListEntry& item : list) {
         std::string path = mediaFolder + item.file;
         platform::AudioSoundId sound = 0;
-        Report(*audio, asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound), path);
+        const int result = asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound);
+        if (result == platform::kAudioOk) {
+            std::printf("SOUND: \"%s\"is loaded successfully! \n", EchoText(item.alias + "-" + item.file).c_str());
+        } else {
+            std::printf("%s error! (%d) %s \"%s\"; \"%s\" plays nothing\n", audio->LibraryName(), result,
+                        platform::DescribeAudioResult(result), EchoText(path).c_str(), EchoText(item.alias).c_str());
+        }
         // A later line for the same alias wins; the sound it replaces can never
         // be played again, so it goes now.
         auto previous = sounds.find(item.alias);
         if (previous != sounds.end() && previous->second.sound) Report(*audio, audio->ReleaseSound(previous->second.sound));
-        sounds[item.alias] = SoundEntry{sound, 0};
+        sounds[item.alias] = SoundEntry{sound, 0, path};
     }
 }
 
@@ -103,9 +110,18 @@ void Sound::PlayFX(const std::string& alias) { Play(effects, alias, effectVolume
 void Sound::Play(std::map<std::string, SoundEntry>& sounds, const std::string& alias, float volume) {
     auto found = sounds.find(alias);
     if (found == sounds.end()) return;
+    SoundEntry& entry = found->second;
+    if (!entry.sound) {
+        // Its load failure was told at start-up; this says once what it costs.
+        if (!entry.toldSilent)
+            std::printf("SOUND: \"%s\" is silent: its file \"%s\" did not load\n", EchoText(alias).c_str(),
+                        EchoText(entry.path).c_str());
+        entry.toldSilent = true;
+        return;
+    }
     platform::AudioChannelId channel = 0;
-    int result = audio->Play(found->second.sound, volume, channel);
-    Report(*audio, result);
+    int result = audio->Play(entry.sound, volume, channel);
+    Report(*audio, result, entry.path);
     // A failed start keeps the earlier channel reachable for pause and stop.
     if (result == platform::kAudioOk) found->second.channel = channel;
 }

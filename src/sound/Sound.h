@@ -17,6 +17,8 @@ namespace TovaskEngine {
 struct SoundEntry {
     platform::AudioSoundId sound = 0;       // 0 when the file could not be loaded
     platform::AudioChannelId channel = 0;   // latest start; 0 before the first
+    std::string path;                       // the media file, for console lines
+    bool toldSilent = false;                // a start of the unloaded sound was reported
 };
 
 class Sound : public ISystem {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/EchoText.h"
+
 namespace TovaskEngine {
 
 namespace {
@@ -50,19 +52,19 @@ SoundList ReadSoundList(const std::string& path) {
         if (line.compare(0, 2, "//") == 0) continue;
         if (!MatchesSoundEntryShape(line)) {
             std::fprintf(stderr, "SOUND : I beg you to enter a correct filename with file extension for \"%s\"\n",
-                         line.c_str());
+                         EchoText(line).c_str());
             continue;
         }
         std::string kind = line.substr(0, 2);
         if (kind != "BG" && kind != "FX") {
             std::fprintf(stderr, "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"%s\" for \"%s\"\n",
-                         kind.c_str(), line.c_str());
+                         kind.c_str(), EchoText(line).c_str());
             continue;
         }
         std::size_t dash = line.find('-');
         SoundListEntry entry{line.substr(0, dash), line.substr(dash + 1)};
+        // The success line comes from the sound system, once the file has loaded.
         (kind == "BG" ? list.music : list.effects).push_back(std::move(entry));
-        std::printf("SOUND: \"%s\"is loaded successfully! \n", line.c_str());
     }
     if (file.bad())
         std::printf("SOUND: reading the sound list \"%s\" failed part way; the sounds after that are not loaded.\n",

@@ -72,8 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const GameObject& o) { return TransformOf(o).position.x == 0.0f; }},
         LevelNumberCase{"scale_past_float",
                         "<TREE NAME=\"t\" ALIVE=\"1\"><TRANSFORM><SCALE X=\"1\" Y=\"1e39\"/></TRANSFORM></TREE>",
-                        "$ line 3: SCALE Y=\"1e39\" is not a finite number; 0 used instead\n",
-                        [](const GameObject& o) { return TransformOf(o).scale.y == 0.0f; }},
+                        "$ line 3: SCALE Y=\"1e39\" is not a finite number; 1 used instead\n",
+                        [](const GameObject& o) { return TransformOf(o).scale.y == 1.0f; }},
+        // A size of zero or below draws nothing and gives shapes with no
+        // inside; a huge one covers everything: both keep one unit.
+        LevelNumberCase{"scale_zero",
+                        "<TREE NAME=\"t\" ALIVE=\"1\"><TRANSFORM><SCALE X=\"0\" Y=\"2\"/></TRANSFORM></TREE>",
+                        "$ line 3: SCALE X=\"0\" is outside 0.001 to 1000 (the sizes an object may have); "
+                        "1 used instead\n",
+                        [](const GameObject& o) { return TransformOf(o).scale == Vec2(1.0f, 2.0f); }},
+        LevelNumberCase{"scale_negative",
+                        "<TREE NAME=\"t\" ALIVE=\"1\"><TRANSFORM><SCALE X=\"2\" Y=\"-0.5\"/></TRANSFORM></TREE>",
+                        "$ line 3: SCALE Y=\"-0.5\" is outside 0.001 to 1000 (the sizes an object may have); "
+                        "1 used instead\n",
+                        [](const GameObject& o) { return TransformOf(o).scale == Vec2(2.0f, 1.0f); }},
+        LevelNumberCase{"scale_huge",
+                        "<TREE NAME=\"t\" ALIVE=\"1\"><TRANSFORM><SCALE X=\"1e6\" Y=\"1\"/></TRANSFORM></TREE>",
+                        "$ line 3: SCALE X=\"1e6\" is outside 0.001 to 1000 (the sizes an object may have); "
+                        "1 used instead\n",
+                        [](const GameObject& o) { return TransformOf(o).scale.x == 1.0f; }},
         LevelNumberCase{"position_far_away",
                         "<TREE NAME=\"t\" ALIVE=\"1\"><TRANSFORM><SCALE X=\"1\" Y=\"1\"/>"
                         "<POSITION X=\"1\" Y=\"-3e7\"/></TRANSFORM></TREE>",
@@ -81,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "0 used instead\n",
                         [](const GameObject& o) { return TransformOf(o).position.y == 0.0f; }},
         LevelNumberCase{"nan_depth",
-                        "<TREE NAME=\"t\" ALIVE=\"1\"><SPRITE TEXTURE=\"tree\" NAME=\"t\" DEPTH=\"-nan\"/></TREE>",
+                        "<TREE NAME=\"t\" ALIVE=\"1\"><SPRITE TEXTURE=\"background\" NAME=\"t\" DEPTH=\"-nan\"/></TREE>",
                         "$ line 3: SPRITE DEPTH=\"-nan\" is not a finite number; 0 used instead\n",
                         [](const GameObject& o) { return o.Get<Sprite>(CT_SPRITE)->depth == 0.0f; }},
         LevelNumberCase{"word_velocity",

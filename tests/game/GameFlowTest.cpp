@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iterator>
 #include <list>
+#include <string>
 #include <vector>
 
 #include "engine/VirtualKeys.h"
@@ -176,6 +177,25 @@ TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     EXPECT_EQ(world.logic->score.p1Wins, 1);
     EXPECT_EQ(world.logic->score.p2Wins, 0);
     EXPECT_FALSE(world.logic->IsMatchOver());
+}
+
+// Development keys reach a minigame and hand its round to player 2 at any
+// time; once the match is decided such a round leaves the score alone.
+TEST(GameFlow, ARoundWonByDevelopmentKeysAfterTheMatchIsDecidedIsNotCounted) {
+    TestWorld world;
+    world.logic->score = {0, 3, 3};
+    ASSERT_TRUE(world.logic->IsMatchOver());
+    testing::internal::CaptureStdout();
+    world.logic->ChangeLevel(LEVEL_MINI1);
+    world.Tap(VK_HOME);
+    world.StepSeconds(5.5f);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(world.logic->score.p2Wins, 3);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 3);
+    EXPECT_NE(out.find("The match is already decided; this round is not counted and the score stays\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("p2 Score3\n"), std::string::npos) << out;
 }
 
 TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {

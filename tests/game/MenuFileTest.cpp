@@ -1,6 +1,7 @@
 // Reading the menu description: which lines count and how buttons group.
 #include <gtest/gtest.h>
 
+#include "data/TestFiles.h"
 #include "game/flow/MenuFile.h"
 
 using namespace TovaskEngine;
@@ -114,6 +115,33 @@ TEST(MenuFile, MissingFileGivesNoScreensAndSaysSo) {
     testing::internal::CaptureStdout();
     EXPECT_TRUE(ReadMenuFile("/nonexistent/MenuPath.txt").empty());
     EXPECT_NE(testing::internal::GetCapturedStdout().find("/nonexistent/MenuPath.txt"), std::string::npos);
+}
+
+// Every level builds its menu from the file: a problem in it is told once,
+// not at every level switch, until the file's text changes.
+TEST(MenuFile, AProblemIsToldOncePerRunUntilTheFileChanges) {
+    testing_files::ScratchFolder folder;
+    const std::string path = folder.Write("MenuPath.txt", "Screen : A\nScreen : B : 1\n");
+    const std::string line = path + " line 1: \"Screen : A\" is not of the form \"Screen : NAME : NUMBER\"; ignored\n";
+    bool firstRead = false;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ReadMenuFile(path, &firstRead).size(), 1u);
+    EXPECT_TRUE(firstRead);
+    EXPECT_EQ(ReadMenuFile(path, &firstRead).size(), 1u);
+    EXPECT_FALSE(firstRead);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+
+    folder.Write("MenuPath.txt", "Screen : A\nScreen : B : 1\nScreen : C : 2\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ReadMenuFile(path).size(), 2u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+
+    const std::string missing = folder.PathOf("gone.txt");
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(ReadMenuFile(missing).empty());
+    EXPECT_TRUE(ReadMenuFile(missing).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              missing + ": menu file cannot be opened (not found); the menus have no screens\n");
 }
 
 TEST(MenuFile, ShippedMenuHasTheScreensAndButtonsTheGameAddresses) {

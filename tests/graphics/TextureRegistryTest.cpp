@@ -50,7 +50,7 @@ TEST(TextureRegistry, LoadsEveryAliasInByteOrderPrintingItsGrid) {
               "row: 1 col: 1 Base\n"
               "row: 1 col: 6 ball\n"
               "row: 2 col: 2 broken\n"
-              "Texture \"broken\" skipped: cannot load tex/broken.png (not an image)\n"
+              "Texture \"broken\" skipped: cannot load tex/broken.png (not an image); what uses it shows nothing\n"
               "row: 8 col: 3 redPlayer\n");
 
     const Texture* ball = registry.Find("ball");
@@ -78,9 +78,14 @@ TEST(TextureRegistry, AliasesOfOneFileShareItAndTheLastSetsTheGrid) {
 
 TEST(TextureRegistry, UnknownAliasesFindNothingAndListedOnesKnowTheirGrid) {
     ScratchFolder folder;
-    TextureRegistry registry(folder.Write("TexturePath.xml", kList));
+    const std::string list = folder.Write("TexturePath.xml", kList);
+    TextureRegistry registry(list);
+    testing::internal::CaptureStdout();
     EXPECT_EQ(registry.Find("nothing"), nullptr);
     EXPECT_EQ(registry.Find("nothing"), nullptr);
+    // An unknown alias is told once, however often it is drawn.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "texture \"nothing\" is not in " + list + "; what shows it is invisible\n");
     EXPECT_EQ(registry.SheetByAlias("nothing"), (Sheet{1, 1}));
     EXPECT_EQ(registry.SheetByAlias("redPlayer"), (Sheet{8, 3}));
     // Before loading, even listed aliases have no texture.
@@ -114,6 +119,24 @@ TEST(TextureRegistry, ReleaseAllForgetsEveryTexture) {
     registry.ReleaseAll();
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(registry.Find("ball"), nullptr);
+}
+
+// Each unknown alias gets one line, naming where it was first met when the
+// asker knows (a level file and line); a very long one is cut.
+TEST(TextureRegistry, EachUnknownAliasIsToldOnceWithWhereItWasMet) {
+    ScratchFolder folder;
+    const std::string list = folder.Write("TexturePath.xml", kList);
+    TextureRegistry registry(list);
+    const std::string longAlias(40000, 'x');
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(registry.CheckListed("ball", "level.xml line 3"));
+    EXPECT_FALSE(registry.CheckListed("balll", "level.xml line 7"));
+    EXPECT_FALSE(registry.CheckListed("balll", "level.xml line 9"));
+    EXPECT_EQ(registry.Find("balll"), nullptr);
+    EXPECT_FALSE(registry.CheckListed(longAlias));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "level.xml line 7: texture \"balll\" is not in " + list + "; what shows it is invisible\n" +
+                  "texture \"" + std::string(200, 'x') + "...\" is not in " + list + "; what shows it is invisible\n");
 }
 
 }  // namespace

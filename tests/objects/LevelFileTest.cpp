@@ -150,7 +150,7 @@ TEST(LevelFilePath, ExtensionIsAppendedUnlessTheNameEndsInExactlyDotXml) {
 }
 
 TEST_F(LevelFile, ShortNamesAndSpacesSaveAndLoad) {
-    Build(TREE, "tree", true, Transform(), 0);
+    Build(TREE, "tree", true, Transform(0.0f, 0.0f, 1.0f, 1.0f, 0.0f), 0);
     ASSERT_TRUE(factory.SaveLevel("ab", folder.Prefix()));
     ASSERT_TRUE(factory.SaveLevel("my level.xml", folder.Prefix()));
     EXPECT_TRUE(std::filesystem::exists(folder.PathOf("ab.xml")));
@@ -180,6 +180,15 @@ TEST_F(LevelFile, LoadLevelObjectsLeavesOutEmitterComponentsQuietly) {
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0]->components.size(), 1u);
     EXPECT_EQ(loaded[0]->GetComponent(CT_EMITTER), nullptr);
+}
+
+// A name from a file is echoed cut to 200 characters, however long it is.
+TEST_F(LevelFile, AVeryLongNameIsCutInItsLine) {
+    const std::string name(40000, 'n');
+    const std::string path =
+        folder.Write("long.xml", "<L><GAMEOBJECTS><WALL NAME=\"" + name + "\"><GIZMO/></WALL></GAMEOBJECTS></L>");
+    LoadQuietly("long");
+    EXPECT_EQ(output, path + " line 1: WALL \"" + std::string(200, 'n') + "...\": unknown component \"GIZMO\"; skipped\n");
 }
 
 // Each faulty file is reported with exactly the listed lines; the objects that

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,7 +34,9 @@ protected:
 TEST_F(MixerAudio, LoadsAndPlaysAGeneratedFileThroughTheSoundSystem) {
     folder.WriteTone("tone.wav", 0.05);
     folder.WriteMedia("broken.wav", "RIFF????WAVEnot really audio");
-    std::string list = folder.WriteList({"BGLoop-tone.wav", "FXTone-tone.wav", "FXBroken-broken.wav", "FXGone-gone.wav"});
+    std::filesystem::create_directory(folder.MediaFolder() + "folder.wav");
+    std::string list = folder.WriteList(
+        {"BGLoop-tone.wav", "FXTone-tone.wav", "FXBroken-broken.wav", "FXGone-gone.wav", "FXFolder-folder.wav"});
 
     testing::internal::CaptureStdout();
     auto sound = std::make_unique<Sound>(platform::CreateMixerAudio(), list, folder.MediaFolder());
@@ -44,6 +47,13 @@ TEST_F(MixerAudio, LoadsAndPlaysAGeneratedFileThroughTheSoundSystem) {
               std::string::npos) << out;
     EXPECT_NE(out.find("SDL_mixer error! (4) File not found. \"" + folder.MediaFolder() + "gone.wav\""), std::string::npos)
         << out;
+    // A file that is there but cannot be read is not called missing.
+    EXPECT_NE(out.find("SDL_mixer error! (8) The file is there but cannot be read (no permission, or a folder). \"" +
+                       folder.MediaFolder() + "folder.wav\"; \"FXFolder\" plays nothing\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("SOUND: \"FXTone-tone.wav\"is loaded successfully! \n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"FXGone-gone.wav\"is loaded successfully"), std::string::npos) << out;
 
     sound->PlayBG("BGLoop");
     sound->PlayFX("FXTone");

@@ -32,8 +32,8 @@ const std::string kBadName = "SOUND : I beg you to enter a correct filename with
 
 TEST(SoundList, EachLineIsSortedAndReported) {
     const std::vector<LineCase> cases = {
-        {"BGmusic-music.ogg", "BGmusic|music.ogg", "", "SOUND: \"BGmusic-music.ogg\"is loaded successfully! \n", ""},
-        {"FXGoSound-go.wav", "", "FXGoSound|go.wav", "SOUND: \"FXGoSound-go.wav\"is loaded successfully! \n", ""},
+        {"BGmusic-music.ogg", "BGmusic|music.ogg", "", "", ""},
+        {"FXGoSound-go.wav", "", "FXGoSound|go.wav", "", ""},
         // The shape test ignores case, the kind test does not.
         {"bgmusic-music.ogg", "", "", "",
          "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"bg\" for \"bgmusic-music.ogg\"\n"},
@@ -46,10 +46,10 @@ TEST(SoundList, EachLineIsSortedAndReported) {
         {"FXTrailing-a.wav ", "", "", "", kBadName + "\"FXTrailing-a.wav \"\n"},
         {"FXNoFile-", "", "", "", kBadName + "\"FXNoFile-\"\n"},
         // The alias ends at the first dash; the rest, dashes and all, is the file.
-        {"FXHit--hit-2.wav", "", "FXHit|-hit-2.wav", "SOUND: \"FXHit--hit-2.wav\"is loaded successfully! \n", ""},
-        {"FXNoDot-file", "", "FXNoDot|file", "SOUND: \"FXNoDot-file\"is loaded successfully! \n", ""},
+        {"FXHit--hit-2.wav", "", "FXHit|-hit-2.wav", "", ""},
+        {"FXNoDot-file", "", "FXNoDot|file", "", ""},
         // A line from a Windows-written list loses its carriage return.
-        {"FXCrlf-a.wav\r", "", "FXCrlf|a.wav", "SOUND: \"FXCrlf-a.wav\"is loaded successfully! \n", ""},
+        {"FXCrlf-a.wav\r", "", "FXCrlf|a.wav", "", ""},
         {"// BGcomment-skipped.ogg", "", "", "", ""},
         {"/ BGhalf-comment.ogg", "", "", "", kBadName + "\"/ BGhalf-comment.ogg\"\n"},
     };
@@ -115,6 +115,9 @@ TEST(SoundList, AVeryLongLineIsJudgedLikeAnyOther) {
     EXPECT_EQ(list.music[0].file.size(), 200004u);
     EXPECT_EQ(Joined(list.effects), "FXok|ok.wav");
     EXPECT_NE(err.find("I beg you to enter a correct filename"), std::string::npos);
+    // The echoed line is cut: 200 characters of it, then "...".
+    EXPECT_NE(err.find("\"FXbad-" + std::string(194, 'b') + "...\"\n"), std::string::npos);
+    EXPECT_LT(err.size(), 400u);
 }
 
 TEST(SoundList, KeepsFileOrderAndEveryDuplicate) {
@@ -125,12 +128,8 @@ TEST(SoundList, KeepsFileOrderAndEveryDuplicate) {
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Joined(list.effects), "FXb|1.wav;FXa|2.wav;FXb|3.wav");
     EXPECT_EQ(Joined(list.music), "BGz|z.ogg;BGy|y.ogg");
-    EXPECT_EQ(out,
-              "SOUND: \"FXb-1.wav\"is loaded successfully! \n"
-              "SOUND: \"BGz-z.ogg\"is loaded successfully! \n"
-              "SOUND: \"FXa-2.wav\"is loaded successfully! \n"
-              "SOUND: \"FXb-3.wav\"is loaded successfully! \n"
-              "SOUND: \"BGy-y.ogg\"is loaded successfully! \n");
+    // Success is told by the sound system once a file has loaded, not here.
+    EXPECT_EQ(out, "");
 }
 
 TEST(SoundList, MissingFileGivesEmptyListAndOneLine) {

@@ -209,12 +209,17 @@ TEST_F(SoundSystem, StopAllPassesEndedChannelsAndStopsAtTheFirstRealFailure) {
 TEST_F(SoundSystem, AnUnreadableFileIsReportedAndPlaysNothing) {
     missingFiles = {folder.MediaFolder() + "hit.wav"};
     Start(kList);
-    EXPECT_NE(startOutput.find("Silent audio error! (4) File not found. \"" + folder.MediaFolder() + "hit.wav\"\n"),
-              std::string::npos);
+    const std::string path = folder.MediaFolder() + "hit.wav";
+    EXPECT_NE(startOutput.find("Silent audio error! (4) File not found. \"" + path + "\"; \"FXSnowballHit\" plays nothing\n"),
+              std::string::npos) << startOutput;
+    // Success is told only for the files that did load.
+    EXPECT_EQ(startOutput.find("\"FXSnowballHit-hit.wav\"is loaded successfully!"), std::string::npos) << startOutput;
+    EXPECT_NE(startOutput.find("SOUND: \"FXGoSound-go.wav\"is loaded successfully! \n"), std::string::npos);
     testing::internal::CaptureStdout();
     sound->PlayFX("FXSnowballHit");
+    sound->PlayFX("FXSnowballHit");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Silent audio error! (2) An invalid sound or channel handle was used.\n");
+              "SOUND: \"FXSnowballHit\" is silent: its file \"" + path + "\" did not load\n");
     EXPECT_TRUE(audio->AudibleChannels().empty());
     EXPECT_EQ(ChannelOf("FXSnowballHit"), 0);
 }

@@ -459,7 +459,8 @@ void GameLogic::UpdateRoundEndDisplay(float dt) {
 }
 
 void GameLogic::RecordRoundWinner(int winner) {
-    score.Count(winner);
+    if (!score.Count(winner))
+        std::printf("The match is already decided; this round is not counted and the score stays\n");
     std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
     ChangeLevel(LEVEL_SELECTION);
 }

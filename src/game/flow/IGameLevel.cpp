@@ -2,6 +2,7 @@
 // development keys, round-end zoom, tutorial panel, plus icons, score digits.
 #include "game/flow/IGameLevel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/GamePaused.h"
@@ -69,7 +70,9 @@ void IGameLevel::InitializeWith(bool physics, bool weapons) {
 }
 
 void IGameLevel::LoadFile(const std::string& name) {
-    if (GameObjectFactory* factory = GameObjectFactory::Instance()) objects = factory->LoadLevel(name, "../Assets/");
+    constexpr const char* kDataFolder = "../Assets/";
+    levelFile = kDataFolder + name + ".xml";
+    if (GameObjectFactory* factory = GameObjectFactory::Instance()) objects = factory->LoadLevel(name, kDataFolder);
 }
 
 void IGameLevel::CreateMenu(bool withPauseMenu) {
@@ -196,6 +199,18 @@ void IGameLevel::ShowTutorial() {
     heldByTutorial = false;
     for (GameObject* object : objects)
         if (object && object->name == "Tutorial") tutorialObjects.push_back(object);
+    // The first is the template the code copies (drawn "invisible"), the last
+    // the panel. Any other one a player could see is a second panel: it
+    // fades out with the real one instead of covering the round.
+    const auto visible = [](GameObject* object) {
+        const Sprite* sprite = SpriteOf(object);
+        return sprite && sprite->texture != "invisible" && sprite->material.transparency > 0.0f;
+    };
+    if (std::any_of(tutorialObjects.begin(), tutorialObjects.empty() ? tutorialObjects.end() : tutorialObjects.end() - 1,
+                    visible))
+        std::printf("Level file %s has %zu objects named \"Tutorial\" and more than one shows; the last is the "
+                    "tutorial panel and the others fade out with it\n",
+                    levelFile.c_str(), tutorialObjects.size());
     GameLogic* logic = GameLogic::Instance();
     if (logic && logic->transition.fadedIn && !tutorialObjects.empty()) {
         if (Transform* t = TransformOf(tutorialObjects.back())) {
@@ -217,7 +232,8 @@ void IGameLevel::CreatePlusIcons() {
     GameObjectFactory* factory = GameObjectFactory::Instance();
     GameObject* first = FirstTutorialObject();
     if (!factory || !first) {
-        std::printf("Level %d has no \"Tutorial\" object to copy the plus icons from\n", GetId());
+        std::printf("Level file %s has no \"Tutorial\" object to copy the plus icons from; the level shows none\n",
+                    levelFile.c_str());
         return;
     }
     for (const char* texture : {"plus1", "plus2", "plus3"}) {
@@ -233,7 +249,8 @@ void IGameLevel::CreateScoreDisplay() {
     GameLogic* logic = GameLogic::Instance();
     GameObject* first = FirstTutorialObject();
     if (!factory || !logic || !first) {
-        std::printf("Level %d has no \"Tutorial\" object to copy the score digits from\n", GetId());
+        std::printf("Level file %s has no \"Tutorial\" object to copy the score digits from; the level shows none\n",
+                    levelFile.c_str());
         return;
     }
     const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;

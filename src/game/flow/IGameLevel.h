@@ -57,6 +57,8 @@ public:
     Vec2 mouseWorld;
     bool menuOpen = false;
     std::vector<GameObject*> objects;
+    // The file LoadFile read last ("../Assets/<name>.xml"), for console lines.
+    std::string levelFile;
     GameObject* scoreP1 = nullptr;
     GameObject* scoreP2 = nullptr;
 

@@ -6,18 +6,24 @@
 namespace TovaskEngine {
 
 struct MatchScore {
+    static constexpr int kRounds = 3;
+
     int p1Wins = 0;
     int p2Wins = 0;
     int roundsPlayed = 0;
 
-    // Credits the winner (if it is a bear) and counts the round.
-    void Count(int winner) {
+    // Credits the winner (if it is a bear) and counts the round. A round
+    // finished after the match is decided (development keys reach minigames
+    // at any time) is not counted: false then, and the score stays.
+    bool Count(int winner) {
+        if (IsMatchOver()) return false;
         if (winner == 2) ++p1Wins;
         else if (winner == 3) ++p2Wins;
         ++roundsPlayed;
+        return true;
     }
     // A match is three rounds, each with exactly one winner.
-    bool IsMatchOver() const { return p1Wins + p2Wins == 3; }
+    bool IsMatchOver() const { return p1Wins + p2Wins >= kRounds; }
 };
 
 }  // namespace TovaskEngine

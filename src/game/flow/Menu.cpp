@@ -113,10 +113,11 @@ Menu::Menu() { Build(kMenuFile); }
 Menu::Menu(const std::string& menuFile) { Build(menuFile); }
 
 void Menu::Build(const std::string& menuFile) {
-    const std::vector<MenuScreenEntry> entries = ReadMenuFile(menuFile);
+    bool firstRead = false;
+    const std::vector<MenuScreenEntry> entries = ReadMenuFile(menuFile, &firstRead);
     // The levels address the screens by index, up to the how-to-play page.
     constexpr std::size_t kScreensTheGameUses = SCREEN_HOW_TO_PLAY + 1;
-    if (!entries.empty() && entries.size() < kScreensTheGameUses)
+    if (firstRead && !entries.empty() && entries.size() < kScreensTheGameUses)
         std::printf("%s: %zu screens; the game's menus use %zu, the missing ones show nothing\n", menuFile.c_str(),
                     entries.size(), kScreensTheGameUses);
     for (const MenuScreenEntry& entry : entries) {

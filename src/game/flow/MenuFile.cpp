@@ -5,8 +5,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string_view>
+
+#include "platform/FileProblem.h"
 
 namespace TovaskEngine {
 
@@ -106,15 +110,31 @@ std::vector<MenuScreenEntry> ParseMenuText(const std::string& text, const std::s
     return screens;
 }
 
-std::vector<MenuScreenEntry> ReadMenuFile(const std::string& path) {
+std::vector<MenuScreenEntry> ReadMenuFile(const std::string& path, bool* firstRead) {
+    // Every level builds its menu from this file. Its problems are told the
+    // first time it is read; a later read of the same text is silent.
+    static std::map<std::string, std::pair<std::string, std::vector<MenuScreenEntry>>> readBefore;
+    static std::set<std::string> unopenedBefore;
+    if (firstRead) *firstRead = false;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        std::printf("%s: menu file cannot be opened; the menu has no screens\n", path.c_str());
+        if (unopenedBefore.insert(path).second) {
+            const std::string reason = platform::DescribeUnreadableFile(path);
+            std::printf("%s: menu file cannot be opened (%s); the menus have no screens\n", path.c_str(),
+                        reason.empty() ? "unreadable" : reason.c_str());
+            if (firstRead) *firstRead = true;
+        }
         return {};
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ParseMenuText(text.str(), path);
+    unopenedBefore.erase(path);
+    const auto found = readBefore.find(path);
+    if (found != readBefore.end() && found->second.first == text.str()) return found->second.second;
+    if (firstRead) *firstRead = true;
+    auto& entry = readBefore[path];
+    entry = {text.str(), ParseMenuText(text.str(), path)};
+    return entry.second;
 }
 
 }  // namespace TovaskEngine

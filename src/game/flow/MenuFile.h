@@ -27,8 +27,10 @@ struct MenuScreenEntry {
 // are screens and buttons past the limits above. Each
 // line that is ignored, dropped buttons, a UTF-16 file and a file without
 // screens are reported on the console; a missing file yields no screens and
-// one console line.
-std::vector<MenuScreenEntry> ReadMenuFile(const std::string& path);
+// one console line. Each problem is told once per run: reading the same
+// text again is silent, and `firstRead` (when given) says whether this read
+// was the one that told them.
+std::vector<MenuScreenEntry> ReadMenuFile(const std::string& path, bool* firstRead = nullptr);
 
 // The same rules applied to text already in memory; `source` names it in
 // the console lines.

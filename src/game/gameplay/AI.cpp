@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include "data/XmlValues.h"
+#include "engine/EchoText.h"
 
 namespace TovaskEngine {
 
@@ -33,7 +34,7 @@ Component* AI::Deserialize(const tinyxml2::XMLElement& element, std::string& pro
         return nullptr;
     }
     AI* created = BehaviourRegistry::Instance().Create(name);
-    if (!created) problem = "AI TYPE \"" + name + "\" is not a known behaviour";
+    if (!created) problem = "AI TYPE \"" + EchoText(name) + "\" is not a known behaviour";
     return created;
 }
 

@@ -3,6 +3,7 @@
 #include "game/minigames/MinigameLevel.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -10,10 +11,13 @@
 #include "engine/KeyboardState.h"
 #include "engine/VirtualKeys.h"
 #include "game/flow/GameLogic.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/LevelSelection.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/PlayerAI.h"
 #include "game/gameplay/PlayerManager.h"
+#include "game/minigames/MinigameRequirements.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -53,6 +57,11 @@ void MinigameLevel::Load() {
     Sound* sound = Sound::Instance();
     if (setup.musicFirst && setup.music && sound) sound->PlayBG(setup.music);
     LoadFile(setup.file);
+    // The visit is still built in full, so leaving it is an ordinary switch.
+    missingObject = FindMissingObject(setup.id, objects);
+    if (missingObject)
+        std::printf("Level file %s has no %s, which the minigame's rules need; back to the main menu\n",
+                    levelFile.c_str(), missingObject->what);
     if (!setup.musicFirst && setup.music && sound) sound->PlayBG(setup.music);
     // The file's objects that are not alive are prototypes: make them spawnable.
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->QueueDeadObjects();
@@ -105,10 +114,20 @@ void MinigameLevel::Free() {
 
 void MinigameLevel::Update(float dt) {
     GameLogic* logic = GameLogic::Instance();
+    if (missingObject && logic) {
+        // The match cannot go on without this minigame: the next one starts
+        // from a full board.
+        const auto board = logic->levels.find(LEVEL_SELECTION);
+        if (board != logic->levels.end())
+            if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+        logic->ChangeLevel(LEVEL_MAIN_MENU);
+        return;
+    }
     TogglePause();
     if (setup.followMouse) FollowMouse();
     else if (Transform* cursor = TransformOf(logic ? logic->cursor : nullptr)) cursor->position = {100.0f, 100.0f};
     UpdateStartSequence(dt);
+    ShowPauseMenuIfFrozen();
 
     if (logic && logic->GetCurrentLevelId() == GetId()) {
         if (menu) menu->Update(dt);
@@ -136,6 +155,17 @@ void MinigameLevel::Update(float dt) {
     if (!logic || logic->currentLevel != this) return;
     // Development shortcut: the round goes to player 2 at once.
     if (!logic->roundEnd.active && Keyboard().IsKeyTriggered(VK_HOME)) logic->ShowRoundWinner(PLAYER2);
+}
+
+void MinigameLevel::ShowPauseMenuIfFrozen() {
+    // Losing the window's focus or minimising it pauses the game from outside
+    // the level. A pause that neither the pause menu, the intro nor the round
+    // end explains would leave a frozen field, so the pause menu comes up: it
+    // says why nothing moves and offers the way back.
+    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
+    if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner) return;
+    menuOpen = true;
+    menu->SwitchTo(SCREEN_PAUSE);
 }
 
 void MinigameLevel::UpdateStartSequence(float dt) {
@@ -227,7 +257,9 @@ void MinigameLevel::UpdateRoundClock(float dt) {
 }
 
 void MinigameLevel::SetPanelTransparency(float alpha) {
-    if (!tutorialObjects.empty()) SetTransparency(tutorialObjects.back(), std::max(alpha, 0.0f));
+    // Every "Tutorial" object fades with the panel: a second panel left in a
+    // file would otherwise cover the field for the whole round.
+    for (GameObject* object : tutorialObjects) SetTransparency(object, std::max(alpha, 0.0f));
 }
 
 GameObject* MinigameLevel::Bear(int bear) const {

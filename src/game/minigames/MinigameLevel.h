@@ -22,6 +22,7 @@
 namespace TovaskEngine {
 
 class PlayerManager;
+struct RequiredObject;
 
 // A rectangle of the field in world units; points on its edges are inside.
 struct FieldArea {
@@ -119,10 +120,14 @@ protected:
 private:
     void CreateStartMessage();
     void UpdateStartSequence(float dt);
+    void ShowPauseMenuIfFrozen();
     void UpdateRoundClock(float dt);
     void SetPanelTransparency(float alpha);
 
     MinigameSetup setup;
+    // What the level file lacks for this minigame's rules (null: nothing);
+    // the first update then leaves the level.
+    const RequiredObject* missingObject = nullptr;
     float lastSecondsTimer = 1.0f;
     bool warnedLastSeconds = false;
 };

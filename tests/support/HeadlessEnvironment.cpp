@@ -1,0 +1,18 @@
+// Every test runs without a display and without a sound card, on purpose:
+// SDL is asked by name for its drivers that draw into memory and play
+// nothing. The game itself refuses to start on such a driver unless it is
+// asked for like this. A driver named in the environment already wins.
+#include <cstdlib>
+
+namespace {
+
+struct HeadlessDrivers {
+    HeadlessDrivers() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+};
+
+const HeadlessDrivers kHeadlessDrivers;
+
+}  // namespace
