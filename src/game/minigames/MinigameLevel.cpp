@@ -60,7 +60,7 @@ void MinigameLevel::Load() {
     // The visit is still built in full, so leaving it is an ordinary switch.
     missingObject = FindMissingObject(setup.id, objects);
     if (missingObject)
-        std::printf("Level file %s has no %s, which the minigame's rules need; back to the main menu\n",
+        std::printf("Level file %s lacks %s, which the minigame's rules need; back to the main menu\n",
                     levelFile.c_str(), missingObject->what);
     if (!setup.musicFirst && setup.music && sound) sound->PlayBG(setup.music);
     // The file's objects that are not alive are prototypes: make them spawnable.

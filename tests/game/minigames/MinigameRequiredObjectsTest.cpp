@@ -8,11 +8,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "data/TestFiles.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/ObjectHelpers.h"
+#include "game/minigames/MinigameLevel.h"
 #include "game/minigames/MinigameRequirements.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
 #include "support/TestWorld.h"
 
 using namespace TovaskEngine;
@@ -39,26 +44,33 @@ public:
     ~ScratchGame() { fs::current_path(previous); }
 
     // Replaces the link of `file` ("MiniLevel2.xml") by a copy of the real
-    // file without the objects that `removed` picks.
-    void WriteWithout(const std::string& file, bool (*removed)(const tinyxml2::XMLElement&)) {
+    // file whose GAMEOBJECTS element `edit` has changed.
+    void WriteEdited(const std::string& file, const std::function<void(tinyxml2::XMLElement&)>& edit) {
         tinyxml2::XMLDocument document;
         const fs::path real = fs::path(PELLMIRE_SOURCE_DIR) / "Assets" / file;
         ASSERT_EQ(document.LoadFile(real.c_str()), tinyxml2::XML_SUCCESS);
         tinyxml2::XMLElement* objects = document.FirstChildElement()->FirstChildElement("GAMEOBJECTS");
         ASSERT_NE(objects, nullptr);
-        int count = 0;
-        for (tinyxml2::XMLElement* object = objects->FirstChildElement(); object;) {
-            tinyxml2::XMLElement* next = object->NextSiblingElement();
-            if (removed(*object)) {
-                objects->DeleteChild(object);
-                ++count;
-            }
-            object = next;
-        }
-        ASSERT_GT(count, 0) << "nothing to remove from " << file;
+        edit(*objects);
         const fs::path copy = folder.folder / "Assets" / file;
         fs::remove(copy);
         ASSERT_EQ(document.SaveFile(copy.c_str()), tinyxml2::XML_SUCCESS);
+    }
+
+    // The same without the objects that `removed` picks.
+    void WriteWithout(const std::string& file, bool (*removed)(const tinyxml2::XMLElement&)) {
+        WriteEdited(file, [&](tinyxml2::XMLElement& objects) {
+            int count = 0;
+            for (tinyxml2::XMLElement* object = objects.FirstChildElement(); object;) {
+                tinyxml2::XMLElement* next = object->NextSiblingElement();
+                if (removed(*object)) {
+                    objects.DeleteChild(object);
+                    ++count;
+                }
+                object = next;
+            }
+            EXPECT_GT(count, 0) << "nothing to remove from " << file;
+        });
     }
 
 private:
@@ -105,7 +117,7 @@ TEST_P(MinigameRequiredObjects, AFileWithoutItIsNamedAndTheLevelIsLeft) {
     world.Step(3);
     const std::string out = testing::internal::GetCapturedStdout();
 
-    const std::string line = std::string("Level file ../Assets/") + c.file + " has no " + c.missing +
+    const std::string line = std::string("Level file ../Assets/") + c.file + " lacks " + c.missing +
                              ", which the minigame's rules need; back to the main menu\n";
     EXPECT_NE(out.find(line), std::string::npos) << out;
     EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
@@ -126,6 +138,33 @@ TEST(MinigameRequirements, TheShippedFilesHoldWhatEveryMinigameNeeds) {
         EXPECT_EQ(out.find("which the minigame's rules need"), std::string::npos) << out;
         EXPECT_EQ(world.logic->GetCurrentLevelId(), level);
     }
+}
+
+// A second visible "Tutorial" panel (a copy of the real one put in after
+// the template) is named on one line and fades out with the real panel.
+TEST(MinigameRequirements, ASecondTutorialPanelIsToldAndFadesWithTheFirst) {
+    ScratchGame game;
+    game.WriteEdited("MiniLevel1.xml", [](tinyxml2::XMLElement& objects) {
+        tinyxml2::XMLElement* last = nullptr;
+        for (tinyxml2::XMLElement* o = objects.FirstChildElement(); o; o = o->NextSiblingElement())
+            if (IsTutorial(*o)) last = o;
+        ASSERT_NE(last, nullptr);
+        objects.InsertFirstChild(last->DeepClone(objects.GetDocument()));
+    });
+    TestWorld world;
+    testing::internal::CaptureStdout();
+    world.logic->ChangeLevel(LEVEL_MINI1);
+    auto* level = dynamic_cast<MinigameLevel*>(world.logic->currentLevel);
+    ASSERT_NE(level, nullptr);
+    world.StepSeconds(11.0f);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Level file ../Assets/MiniLevel1.xml has 3 objects named \"Tutorial\" and more than one "
+                       "shows; the last is the tutorial panel and the others fade out with it\n"),
+              std::string::npos)
+        << out;
+    ASSERT_EQ(level->tutorialObjects.size(), 3u);
+    for (GameObject* tutorial : level->tutorialObjects)
+        EXPECT_EQ(SpriteOf(tutorial)->material.transparency, 0.0f) << SpriteOf(tutorial)->texture;
 }
 
 }  // namespace
