@@ -6,6 +6,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "data/AtomicWrite.h"
 #include "data/TestFiles.h"
@@ -43,6 +45,18 @@ TEST(XMLfileSaving, FileOpenedForReadingIsNeverWritten) {
     EXPECT_EQ(out.rfind("Error: ", 0), 0u) << out;
     EXPECT_NE(out.find(broken), std::string::npos) << out;
     EXPECT_EQ(ScratchFolder::Read(broken), "<Level><GAMEOBJECTS>");
+}
+
+// The XML library calls every file that does not open "not found"; a file
+// the user may not read is reported as such.
+TEST(XMLfileReading, AFileThatMayNotBeReadIsNotCalledMissing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may read every file";
+    ScratchFolder folder;
+    const std::string locked = folder.Write("locked.xml", "<Level><GAMEOBJECTS/></Level>");
+    ::chmod(locked.c_str(), 0);
+    ::testing::internal::CaptureStdout();
+    { XMLfile file(locked, true); }
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error: 3 " + locked + " (permission denied)\n");
 }
 
 // Caps the size of files this process may write, so a save really fails half
