@@ -70,6 +70,7 @@ void CoreEngine::GameLoop() {
         Keyboard().Update();
         const float dt = static_cast<float>(frameTime);
         for (ISystem* system : systems) system->Update(dt);
+        if (++updatedFrames == frameLimit) running = false;
     }
 }
 

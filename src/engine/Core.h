@@ -40,6 +40,11 @@ public:
         if (frameStartHook) frameStartHook();
     }
 
+    // Stops the loop after `frames` updated frames (0: no limit), as a quit
+    // would; for runs that must end by themselves, such as smoke tests.
+    void SetFrameLimit(std::int64_t frames) { frameLimit = frames; }
+    std::int64_t UpdatedFrames() const { return updatedFrames; }
+
     bool IsRunning() const { return running; }
     const std::vector<ISystem*>& Systems() const { return systems; }
 
@@ -53,6 +58,8 @@ private:
     std::int64_t windowStart = 0;
     std::int64_t lastCounter = 0;
     double frameTime = 0.0;
+    std::int64_t frameLimit = 0;
+    std::int64_t updatedFrames = 0;
     std::function<void()> frameStartHook;
 };
 
