@@ -44,7 +44,14 @@ GameAssembly::GameAssembly(platform::TickSource& ticks, AssemblyParts parts) {
 
     // Sound comes after the weapon system; it opens the audio device, or
     // silent output when there is none.
-    sound = new Sound(parts.audio ? std::move(parts.audio) : std::make_unique<platform::SilentAudio>());
+    if (!parts.audio) {
+        // Silent output for runs without sound; a long run must not keep a
+        // record of every sound it played.
+        auto silent = std::make_unique<platform::SilentAudio>();
+        silent->keepHistory = false;
+        parts.audio = std::move(silent);
+    }
+    sound = new Sound(std::move(parts.audio));
 
     // The event registry outlives every system: destroying anything that
     // subscribed calls back into it.
