@@ -4,11 +4,13 @@
 #include <cstdio>
 
 #include "data/AtomicWrite.h"
+#include "data/UserDataPaths.h"
 #include "platform/FileProblem.h"
 
 namespace TovaskEngine {
 
-XMLfile::XMLfile(const std::string& path_, bool read) : path(path_), document(path_) {
+XMLfile::XMLfile(const std::string& path_, bool read)
+    : path(read ? DataPathForReading(path_) : path_), document(path) {
     if (!read) return;
     // Either way this object will not write: a file that failed to load must
     // not be overwritten with an empty document.
@@ -43,6 +45,8 @@ bool XMLfile::Save() {
     document.Print(&printer);
     // CStrSize counts the terminating zero.
     const std::string_view text(printer.CStr(), printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0);
+    // An installed game's data folder is read-only: the user's copy takes it.
+    path = DataPathForWriting(path);
     std::string problem;
     int errorNumber = 0;
     if (!WriteFileAtomically(path, text, problem, errorNumber)) {

@@ -2,6 +2,8 @@
 // frame's wait and reads the clock in a loop for the last moment.
 #include "engine/Core.h"
 
+#include <ctime>
+
 #include "engine/KeyboardState.h"
 #include "engine/Message.h"
 #include "platform/Ticks.h"
@@ -66,11 +68,24 @@ void CoreEngine::GameLoop() {
         // slow frame costs exactly one skipped iteration.
         if (frameTime >= kMaxFrame) continue;
 
-        RunFrameStart();
-        Keyboard().Update();
-        const float dt = static_cast<float>(frameTime);
-        for (ISystem* system : systems) system->Update(dt);
+        StepFrame(static_cast<float>(frameTime));
     }
+}
+
+void CoreEngine::StepFrame(float dt) {
+    if (frameObserver) frameObserver(dt);
+    RunFrameStart();
+    Keyboard().Update();
+    for (ISystem* system : systems) system->Update(dt);
+    ++updatedFrames;
+    if (frameEndObserver) frameEndObserver(updatedFrames);
+    if (updatedFrames == frameLimit) running = false;
+}
+
+unsigned CoreEngine::NextSeed() {
+    const unsigned seed = seedSource ? seedSource() : static_cast<unsigned>(std::time(nullptr));
+    if (seedObserver) seedObserver(seed);
+    return seed;
 }
 
 void CoreEngine::BroadcastMessage(Message& message) {

@@ -21,6 +21,10 @@ KeyboardState& Keyboard() {
     return state;
 }
 
-void GetMousePosition(float& x, float& y) { platform::GetCursorPosition(x, y); }
+void GetMousePosition(float& x, float& y) {
+    platform::KeySource* source = Keyboard().Source();
+    if (source && source->CursorPosition(x, y)) return;
+    platform::GetCursorPosition(x, y);
+}
 
 }  // namespace TovaskEngine

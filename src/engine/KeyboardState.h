@@ -36,6 +36,7 @@ public:
     // Where snapshots are read from; the game's live keyboard unless a test
     // scripts its own. Null reads every key as up.
     void SetSource(platform::KeySource* source_) { source = source_; }
+    platform::KeySource* Source() const { return source; }
 
     std::array<std::uint8_t, 256> current{};
     std::array<std::uint8_t, 256> previous{};
@@ -50,7 +51,8 @@ private:
 
 KeyboardState& Keyboard();
 
-// Cursor position in client pixels, read directly from the platform.
+// Cursor position in client pixels: the key source's when it has one (a
+// replay), otherwise read directly from the platform.
 void GetMousePosition(float& x, float& y);
 
 }  // namespace TovaskEngine

@@ -8,6 +8,10 @@
 
 namespace TovaskEngine {
 
+// The seed for a draw that players get from the clock; a replay or a seeded
+// run supplies its own (see CoreEngine::NextSeed).
+unsigned DrawSeed();
+
 inline float RandomUnit() { return static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX); }
 
 }  // namespace TovaskEngine

@@ -4,7 +4,7 @@
 namespace platform {
 
 int SilentAudio::Open(int count) {
-    calls->push_back("open " + std::to_string(count));
+    Note("open " + std::to_string(count));
     channelCount = count;
     open = true;
     return kAudioOk;
@@ -16,7 +16,7 @@ int SilentAudio::GetDriverCount(int& count) {
 }
 
 int SilentAudio::UseSilentOutput() {
-    calls->push_back("silent output");
+    Note("silent output");
     silentOutput = true;
     return kAudioOk;
 }
@@ -25,7 +25,7 @@ int SilentAudio::CreateStream(const std::string& path, AudioSoundId& sound) { re
 int SilentAudio::CreateSound(const std::string& path, AudioSoundId& sound) { return Load(path, false, sound); }
 
 int SilentAudio::Load(const std::string& path, bool looping, AudioSoundId& sound) {
-    calls->push_back((looping ? "stream " : "sound ") + path);
+    Note((looping ? "stream " : "sound ") + path);
     sound = 0;
     if (!open) return kAudioNotOpen;
     if (missingFiles.count(path)) return kAudioFileNotFound;
@@ -35,7 +35,7 @@ int SilentAudio::Load(const std::string& path, bool looping, AudioSoundId& sound
 }
 
 int SilentAudio::ReleaseSound(AudioSoundId sound) {
-    calls->push_back("release " + std::to_string(sound));
+    Note("release " + std::to_string(sound));
     if (sound <= 0 || sound > static_cast<AudioSoundId>(sounds.size()) || sounds[sound - 1].released)
         return kAudioInvalidHandle;
     sounds[sound - 1].released = true;
@@ -46,7 +46,7 @@ int SilentAudio::ReleaseSound(AudioSoundId sound) {
 }
 
 int SilentAudio::Play(AudioSoundId sound, float volume, AudioChannelId& channel) {
-    calls->push_back("play " + std::to_string(sound));
+    Note("play " + std::to_string(sound));
     channel = 0;
     if (!open) return kAudioNotOpen;
     if (sound <= 0 || sound > static_cast<AudioSoundId>(sounds.size()) || sounds[sound - 1].released)
@@ -64,27 +64,32 @@ int SilentAudio::Play(AudioSoundId sound, float volume, AudioChannelId& channel)
     }
     channel = ++lastChannel;
     channels[channel] = {sound, volume, false, false};
+    if (!keepHistory) std::erase_if(channels, [](const auto& entry) { return entry.second.ended; });
     return kAudioOk;
 }
 
 SilentAudio::ChannelRecord* SilentAudio::Live(AudioChannelId channel, int& result) {
     auto found = channels.find(channel);
     if (!open) result = kAudioNotOpen;
-    else if (found == channels.end()) result = kAudioInvalidHandle;
+    // Every id up to the last one was handed out; one that is no longer
+    // kept had ended.
+    else if (found == channels.end()) result = channel >= 1 && channel <= lastChannel && !keepHistory
+                                                   ? kAudioChannelStolen
+                                                   : kAudioInvalidHandle;
     else if (found->second.ended) result = kAudioChannelStolen;
     else result = kAudioOk;
     return result == kAudioOk ? &found->second : nullptr;
 }
 
 int SilentAudio::SetPaused(AudioChannelId channel, bool paused) {
-    calls->push_back((paused ? "pause " : "resume ") + std::to_string(channel));
+    Note((paused ? "pause " : "resume ") + std::to_string(channel));
     int result = kAudioOk;
     if (ChannelRecord* record = Live(channel, result)) record->paused = paused;
     return result;
 }
 
 int SilentAudio::Stop(AudioChannelId channel) {
-    calls->push_back("stop " + std::to_string(channel));
+    Note("stop " + std::to_string(channel));
     int result = kAudioOk;
     if (ChannelRecord* record = Live(channel, result)) record->ended = true;
     return result;
@@ -99,7 +104,7 @@ int SilentAudio::IsPlaying(AudioChannelId channel, bool& playing) {
 int SilentAudio::Update() { return open ? kAudioOk : kAudioNotOpen; }
 
 int SilentAudio::Close() {
-    calls->push_back("close");
+    Note("close");
     if (!open) return kAudioNotOpen;
     open = false;
     return kAudioOk;

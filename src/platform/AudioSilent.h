@@ -48,6 +48,9 @@ public:
     // Channels that are still sounding and not paused.
     std::vector<AudioChannelId> AudibleChannels() const;
 
+    // Off for long runs (the headless match runner): no call lines are kept,
+    // and channels that have ended are forgotten, so memory stays flat.
+    bool keepHistory = true;
     // Set by a test before use.
     unsigned version = 0x00020000;
     int driverCount = 1;
@@ -66,6 +69,9 @@ public:
 private:
     int Load(const std::string& path, bool looping, AudioSoundId& sound);
     ChannelRecord* Live(AudioChannelId channel, int& result);
+    void Note(std::string line) {
+        if (keepHistory) calls->push_back(std::move(line));
+    }
 
     AudioChannelId lastChannel = 0;
 };

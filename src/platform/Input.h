@@ -14,6 +14,9 @@ public:
     // The key went down at least once between the previous Refresh and the
     // last one, even if it is up again by now.
     virtual bool WentDown(int virtualKey) { return false; }
+    // The cursor in client pixels as of the last Refresh, when this source
+    // knows it (a recording played back); false means ask the platform.
+    virtual bool CursorPosition(float& x, float& y) { return false; }
 };
 
 // The live keyboard and mouse of the game window, as of the last time the

@@ -17,6 +17,14 @@ public:
     virtual void Sleep(double seconds) {}
 };
 
+// A clock that never moves, for runners that give the frame loop their own
+// frame times (a replay, the headless match runner).
+class StillTicks final : public TickSource {
+public:
+    std::int64_t Counter() override { return 0; }
+    std::int64_t Frequency() override { return 1; }
+};
+
 // The process-wide clock of the running game (SDL's performance counter).
 TickSource& SystemTicks();
 

@@ -11,6 +11,7 @@
 #include "effects/EmitterComp.h"
 #include "effects/TweenEffects.h"
 #include "engine/GamePaused.h"
+#include "engine/Random.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/LevelIds.h"
@@ -158,7 +159,7 @@ void LevelSelection::Load() {
 void LevelSelection::DrawMinigames() {
     GameLogic* logic = GameLogic::Instance();
     if (!logic) return;
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(DrawSeed());
     std::vector<int> drawn;
     // Each drawn id leaves the pool, so no minigame comes twice in a match.
     for (int round = 0; round < kRoundsPerMatch && !pool.empty(); ++round) {
