@@ -10,6 +10,9 @@ struct HeadlessDrivers {
     HeadlessDrivers() {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Nor do tests ever read a player's own saved data instead of the
+        // files they mean.
+        setenv("XDG_DATA_HOME", "/nonexistent/pellmire-tests", 1);
     }
 };
 
