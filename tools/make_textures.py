@@ -108,8 +108,8 @@ def indicator_cell(txt, colour, below):
     so that it stays readable at about 30 px of tag height."""
     w, h = 128, 88
     c = Canvas(w, h)
-    top, bottom = (22, 84) if below else (4, 66)
-    tip = (h - 2, 66) if not below else (2, 22)
+    top, bottom = (24, 84) if below else (4, 64)
+    tip = (h - 6, 64) if not below else (6, 24)
     c.polygon([(w / 2 - 16, tip[1]), (w / 2 + 16, tip[1]), (w / 2, tip[0])],
               fill=colour, outline=INK, width=4)
     c.rect(6, top, w - 6, bottom, fill=colour, outline=INK, width=4,
@@ -1445,8 +1445,13 @@ def whiten(img):
 # Tutorials
 
 
+# The pool minigames' pages leave their bears out: the game draws them in
+# the picked skins (scenes.BEAR_SPOTS_NOTE). The how-to-play sheet, seen
+# before anyone picks, keeps them.
+_POOL_PAGES = {p[2] for p in scenes.POOL}
 for alias in scenes.TUTORIALS:
-    TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(a))(alias))
+    TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
+        a, bears=a not in _POOL_PAGES))(alias))
 
 
 # ---------------------------------------------------------------------------
@@ -1701,6 +1706,12 @@ def goal_mat(w, h, colour, chequer=True):
 TEXTURES["finishArea"] = (1, 1, lambda: goal_mat(128, 166, GOLD))
 TEXTURES["sideZoneRed"] = (1, 1, lambda: goal_mat(128, 320, RED, False))
 TEXTURES["sideZoneGreen"] = (1, 1, lambda: goal_mat(128, 320, GREEN, False))
+# The maze exits along the bottom row: player 1's in its corner, player 2's
+# the whole row to its left (the mats are the exit areas the rules test).
+# Only their top edge shows at the bottom of the screen: chequered like a
+# finish line.
+TEXTURES["exitZoneRed"] = (1, 1, lambda: goal_mat(128, 160, RED))
+TEXTURES["exitZoneGreen"] = (1, 1, lambda: goal_mat(1792, 128, GREEN))
 
 
 @texture("finishFlag")

@@ -78,7 +78,7 @@ constexpr float kMarkerDrop = 1.22f;
 // The top of the screen holds the HUD (round score, the score badges and
 // texts): a marker never goes into this share of the screen height, nor
 // past the screen's sides.
-constexpr float kHudBandShare = 0.1f;
+constexpr float kHudBandShare = 0.11f;
 // The colour ring lies round the feet of the drawn bear.
 constexpr Vec2 kShadowScale = {0.62f, 0.31f};
 constexpr float kShadowDrop = 0.4f;
@@ -293,8 +293,12 @@ playerAI* PlayerManager::BehaviourOfPlayer(int index) const {
     return BehaviourOf<playerAI>(bears[static_cast<std::size_t>(index)].bear);
 }
 
+void PlayerManager::ShowOnTutorial(int levelId, GameObject* page) { tutorial = ShowTutorialBears(levelId, page); }
+
 void PlayerManager::Update(float dt) {
     lastDt = dt;
+    // Also while paused: the page moves in and fades out during the pause.
+    FollowTutorialPage(tutorial);
     const int levelId = CurrentLevelId();
     if (levelId == LEVEL_BALL)
         for (BearState& state : bears) state.speed = kBallGameSpeed;
