@@ -215,16 +215,27 @@ void PlaceMarker(GameObject* marker, Vec2 bear) {
         float top = 0.0f;
         float right = 0.0f;
         float bottom = 0.0f;
-        graphics->camera.ScreenToWorld(viewport, 0.0f, viewport.height * kHudBandShare, left, top);
-        graphics->camera.ScreenToWorld(viewport, viewport.width, viewport.height, right, bottom);
+        const ViewCamera& camera = graphics->camera;
+        camera.ScreenToWorld(viewport, 0.0f, viewport.height * kHudBandShare, left, top);
+        camera.ScreenToWorld(viewport, viewport.width, viewport.height, right, bottom);
+        // Those are on the plane z = 1; the marker's nearer plane shows a
+        // little less of the world round the camera's axis.
+        const float eye = camera.position.z + ViewCamera::kEyeDistance;
+        const float shrink = (eye - kMarkerDepth) / (eye - 1.0f);
+        const auto toMarkerPlane = [&](float& value, float centre) { value = centre + (value - centre) * shrink; };
+        toMarkerPlane(left, camera.position.x);
+        toMarkerPlane(right, camera.position.x);
+        toMarkerPlane(top, camera.position.y);
+        toMarkerPlane(bottom, camera.position.y);
         const Vec2 half = transform->scale;
         // Under the HUD or off the top: hang the tag below the bear instead.
         if (at.y - half.y < top) {
             at.y = bear.y + kMarkerDrop;
             frame = 1;
         }
+        // A bear right under the HUD pushes its tag further down.
         at.x = std::clamp(at.x, left + half.x, std::max(left + half.x, right - half.x));
-        at.y = std::min(at.y, bottom - half.y);
+        at.y = std::clamp(at.y, top + half.y, std::max(top + half.y, bottom - half.y));
     }
     transform->position = at;
     if (Sprite* sprite = SpriteOf(marker)) sprite->frame = frame;
