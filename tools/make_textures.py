@@ -135,7 +135,9 @@ def player_ring(colour):
     """The player's colour on the ground round the bear's feet: a thick ring
     with dark edges and a pale rim, so that it reads on snow, on ice and on
     zones of its own colour alike."""
-    w, h = 128, 64
+    # The canvas has the proportions of the ring's body (a wide box round
+    # the feet); the ring itself is flatter.
+    w, h = 128, 100
     c = Canvas(w, h)
     c.ellipse(w / 2, h / 2, 60, 28, fill=colour + (70,), outline=INK, width=5)
     c.ellipse(w / 2, h / 2, 55, 24, fill=None, outline=colour, width=8)

@@ -79,8 +79,11 @@ constexpr float kMarkerDrop = 1.22f;
 // texts): a marker never goes into this share of the screen height, nor
 // past the screen's sides.
 constexpr float kHudBandShare = 0.11f;
-// The colour ring lies round the feet of the drawn bear.
-constexpr Vec2 kShadowScale = {0.62f, 0.31f};
+// The colour ring lies round the feet of the drawn bear. Its body keeps the
+// size the plain shadow had, so the bears touch it (and the coin run's shove
+// counts those contacts) as before; only the picture is larger.
+constexpr Vec2 kShadowScale = {0.45f, 0.35f};
+constexpr float kShadowDrawScale = 1.38f;
 constexpr float kShadowDrop = 0.4f;
 
 struct BearLook {
@@ -285,6 +288,7 @@ void PlayerManager::SetUp(GameObject* player1, GameObject* player2) {
             PlaceMarker(state.marker, {at.x + look.markerStartX, at.y});
             state.shadow = CreateBadge(look.shadowName, look.shadowName, look.shadowTexture,
                                        {at.x, at.y + kShadowDrop}, kShadowScale, kShadowDepth);
+            if (Sprite* ring = SpriteOf(state.shadow)) ring->drawScale = kShadowDrawScale;
         }
         state.speed = kDefaultSpeed;
         state.normalSpeed = kDefaultSpeed;
