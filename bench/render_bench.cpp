@@ -12,7 +12,8 @@
 // To add a scene, add one row to kScenes below: a name, the level id to switch
 // to (or a level file of ../Assets/ shown on its own), and the keys a player
 // presses once the level is up. Set PELLMIRE_BENCH_SHOTS to a folder to get a
-// PNG of every scene's frame there.
+// PNG of every scene's frame there, and PELLMIRE_BENCH_SKINS to pick the
+// bears' skins (see DressBears).
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -33,6 +34,7 @@
 #include "engine/Messaging.h"
 #include "engine/VirtualKeys.h"
 #include "engine/WindowsSystem.h"
+#include "game/flow/CharacterChoice.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
@@ -168,6 +170,7 @@ public:
             logic->AddLevel(kFileLevelId, new FileOnlyLevel(kFileLevelId, scene.levelFile));
             id = kFileLevelId;
         }
+        DressBears();
         logic->ChangeLevel(id);
         StepSeconds(1.0f);
         for (int key : scene.keys) {
@@ -178,6 +181,18 @@ public:
             Step(3);
         }
         StepSeconds(scene.settleSeconds);
+    }
+
+    // PELLMIRE_BENCH_SKINS=<p1 skin>,<p2 skin> (e.g. pinkBear,purpleBear)
+    // dresses the bears as character selection would, to judge a pair.
+    static void DressBears() {
+        const char* skins = std::getenv("PELLMIRE_BENCH_SKINS");
+        if (!skins) return;
+        const std::string both(skins);
+        const std::size_t comma = both.find(',');
+        if (comma == std::string::npos) return;
+        characterChoice().p1Character = both.substr(0, comma);
+        characterChoice().p2Character = both.substr(comma + 1);
     }
 
     // One engine frame of every system but graphics, which RenderFrame runs.

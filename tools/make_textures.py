@@ -101,16 +101,53 @@ def bear_shadow():
     return c.finish()
 
 
-def indicator(txt, colour):
-    c = Canvas(64, 64)
-    c.polygon([(10, 8), (54, 8), (32, 58)], fill=colour, outline=INK,
-              width=3)
-    c.text(32, 24, txt, 19, fill=WHITE, stroke=1.5, stroke_fill=INK)
+def indicator_cell(txt, colour, below):
+    """A name tag in the player's colour with a pointer towards the bear:
+    pointing down when the tag floats above the bear, up when it hangs
+    below it (near the top of the screen). The text fills most of the tag
+    so that it stays readable at about 30 px of tag height."""
+    w, h = 128, 88
+    c = Canvas(w, h)
+    top, bottom = (24, 84) if below else (4, 64)
+    tip = (h - 6, 64) if not below else (6, 24)
+    c.polygon([(w / 2 - 16, tip[1]), (w / 2 + 16, tip[1]), (w / 2, tip[0])],
+              fill=colour, outline=INK, width=4)
+    c.rect(6, top, w - 6, bottom, fill=colour, outline=INK, width=4,
+           radius=18)
+    c.rect(13, top + 6, w - 13, bottom - 6, fill=None,
+           outline=mix(colour, WHITE, 0.5), width=2, radius=12)
+    c.text(w / 2, (top + bottom) / 2 + 1, txt, 54, fill=WHITE, stroke=3,
+           stroke_fill=INK)
     return c.finish()
 
 
-TEXTURES["Player1Indicate"] = (1, 1, lambda: indicator("P1", RED))
-TEXTURES["Player2Indicate"] = (1, 1, lambda: indicator("P2", GREEN))
+def indicator(txt, colour):
+    # Cell 0 floats above the bear, cell 1 hangs below it.
+    return sheet([indicator_cell(txt, colour, False),
+                  indicator_cell(txt, colour, True)], 2, 128, 88)
+
+
+TEXTURES["Player1Indicate"] = (1, 2, lambda: indicator("P1", RED))
+TEXTURES["Player2Indicate"] = (1, 2, lambda: indicator("P2", GREEN))
+
+
+def player_ring(colour):
+    """The player's colour on the ground round the bear's feet: a thick ring
+    with dark edges and a pale rim, so that it reads on snow, on ice and on
+    zones of its own colour alike."""
+    # The canvas has the proportions of the ring's body (a wide box round
+    # the feet); the ring itself is flatter.
+    w, h = 128, 100
+    c = Canvas(w, h)
+    c.ellipse(w / 2, h / 2, 60, 28, fill=colour + (70,), outline=INK, width=5)
+    c.ellipse(w / 2, h / 2, 55, 24, fill=None, outline=colour, width=8)
+    c.ellipse(w / 2, h / 2, 46, 17, fill=None, outline=INK, width=3)
+    c.ellipse(w / 2, h / 2, 62, 30, fill=None, outline=WHITE, width=2)
+    return c.finish()
+
+
+TEXTURES["PlayerRing1"] = (1, 1, lambda: player_ring(RED))
+TEXTURES["PlayerRing2"] = (1, 1, lambda: player_ring(GREEN))
 
 
 # ---------------------------------------------------------------------------
@@ -1410,8 +1447,13 @@ def whiten(img):
 # Tutorials
 
 
+# The pool minigames' pages leave their bears out: the game draws them in
+# the picked skins (scenes.BEAR_SPOTS_NOTE). The how-to-play sheet, seen
+# before anyone picks, keeps them.
+_POOL_PAGES = {p[2] for p in scenes.POOL}
 for alias in scenes.TUTORIALS:
-    TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(a))(alias))
+    TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
+        a, bears=a not in _POOL_PAGES))(alias))
 
 
 # ---------------------------------------------------------------------------
@@ -1666,6 +1708,12 @@ def goal_mat(w, h, colour, chequer=True):
 TEXTURES["finishArea"] = (1, 1, lambda: goal_mat(128, 166, GOLD))
 TEXTURES["sideZoneRed"] = (1, 1, lambda: goal_mat(128, 320, RED, False))
 TEXTURES["sideZoneGreen"] = (1, 1, lambda: goal_mat(128, 320, GREEN, False))
+# The maze exits along the bottom row: player 1's in its corner, player 2's
+# the whole row to its left (the mats are the exit areas the rules test).
+# Only their top edge shows at the bottom of the screen: chequered like a
+# finish line.
+TEXTURES["exitZoneRed"] = (1, 1, lambda: goal_mat(128, 160, RED))
+TEXTURES["exitZoneGreen"] = (1, 1, lambda: goal_mat(1792, 128, GREEN))
 
 
 @texture("finishFlag")

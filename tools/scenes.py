@@ -96,7 +96,17 @@ def backdrop(w, h, name, trees=7, night=False):
 # ---------------------------------------------------------------------------
 # Minigame pictures. Each draws a small scene into the box (x0, y0, w, h).
 
+# While a list, mini_bear records its bears here instead of drawing them:
+# the tutorial pages a minigame shows leave their two bears out, and the game
+# draws them there in the skins the players picked (see BEAR_SPOTS_NOTE).
+bear_spots = None
+
+
 def mini_bear(c, cx, cy, size, skin, facing=(0, 1), step=1):
+    if bear_spots is not None:
+        frame = art.BEAR_ROWS.index(facing) * 3 + step
+        bear_spots.append((cx / c.w, cy / c.h, size / c.w, frame))
+        return
     fur, scarf = art.SKINS[skin]
     art.bear(c, cx - size / 2, cy - size / 2, size, fur, scarf, facing, step)
 
@@ -140,10 +150,12 @@ def scene_crown(c, x0, y0, w, h):
 def scene_dodge(c, x0, y0, w, h):
     scene_field(c, x0, y0, w, h)
     u = w / 100
+    # Each side is the goal of the bear starting on the other side, in the
+    # colour of that bear's player.
     c.rect(x0 + 2 * u, y0 + h * 0.35, x0 + 12 * u, y0 + h * 0.65,
-           fill=(250, 200, 200), radius=u * 2)
-    c.rect(x0 + 88 * u, y0 + h * 0.35, x0 + 98 * u, y0 + h * 0.65,
            fill=(200, 240, 205), radius=u * 2)
+    c.rect(x0 + 88 * u, y0 + h * 0.35, x0 + 98 * u, y0 + h * 0.65,
+           fill=(250, 200, 200), radius=u * 2)
     for i, sx in enumerate([26, 38, 50, 62, 74]):
         sy = 0.25 if i % 2 else 0.72
         art.snowball(c, x0 + sx * u, y0 + h * sy, 3 * u, outline=u * 0.5)
@@ -193,9 +205,13 @@ def scene_maze(c, x0, y0, w, h):
               colour=mix(GREEN_DARK, WHITE, 0.2), width=u * 0.9)
     art.key(c, x0 + 84 * u, mid(1), ch * 0.95, RED)
     art.key(c, x0 + 16 * u, mid(1), ch * 0.95, GREEN)
-    base = gy0 + len(walls) * ch - 0.5 * u
-    art.flag(c, x0 + 82 * u, base, ch * 1.5, RED)
-    art.flag(c, x0 + 13 * u, base, ch * 1.5, GREEN)
+    # The exits are the bottom row: player 1's the right-hand corner,
+    # player 2's all the rest of the row.
+    base = gy0 + len(walls) * ch
+    for ex0, ex1, colour in ((1, 80, GREEN), (80, 99, RED)):
+        c.rect(x0 + ex0 * u, base - 1.6 * u, x0 + ex1 * u, base + 1.6 * u,
+               fill=mix(colour, WHITE, 0.45), outline=INK, width=u * 0.4,
+               radius=u * 0.8)
     mini_bear(c, x0 + 23 * u, mid(5) + 0.3 * ch, ch * 1.3, "redPlayer",
               (1, 0), 0)
     mini_bear(c, x0 + 77 * u, mid(5) + 0.3 * ch, ch * 1.3, "greenPlayer",
@@ -234,8 +250,9 @@ def scene_coin_rain(c, x0, y0, w, h):
             art.coin(c, x0 + lx * u, y0 + h * ly, 3.6 * u)
         else:
             art.snowball(c, x0 + lx * u, y0 + h * ly, 3.4 * u, outline=u * 0.5)
-    mini_bear(c, x0 + 42 * u, y0 + h * 0.82, 16 * u, "redPlayer", (0, -1), 0)
-    mini_bear(c, x0 + 62 * u, y0 + h * 0.82, 16 * u, "greenPlayer", (0, -1), 2)
+    # Player 1 plays on the right, as in the level.
+    mini_bear(c, x0 + 62 * u, y0 + h * 0.82, 16 * u, "redPlayer", (0, -1), 0)
+    mini_bear(c, x0 + 42 * u, y0 + h * 0.82, 16 * u, "greenPlayer", (0, -1), 2)
     art.arrow(c, x0 + 34 * u, y0 + h * 0.92, x0 + 22 * u, y0 + h * 0.92,
               colour=INK, width=u)
     art.arrow(c, x0 + 70 * u, y0 + h * 0.92, x0 + 82 * u, y0 + h * 0.92,
@@ -360,7 +377,7 @@ def key_cluster(c, cx, cy, keys, size):
 
 
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
-                  p2_note="move"):
+                  p2_note="move", p1_right=False):
     """A full tutorial page: title, picture, rule lines and both key sets.
 
     Only the rounded panel is drawn: the page floats over the level (or the
@@ -396,7 +413,7 @@ def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
     for k, (label, colour, keys, note) in enumerate(
             (("Player 1", RED, p1_keys, p1_note),
              ("Player 2", GREEN_DARK, p2_keys, p2_note))):
-        bx = 0.045 * w + k * 0.47 * w
+        bx = 0.045 * w + (1 - k if p1_right else k) * 0.47 * w
         bw = 0.44 * w
         c.rect(bx, y0, bx + bw, y1, fill=mix(colour, WHITE, 0.86),
                outline=colour, width=0.004 * w, radius=0.03 * h)
@@ -446,10 +463,11 @@ TUTORIALS = {
     "MazeRunTutorial": (
         "Maze Run", "maze",
         ["Find your key, then get out!",
-         "* Red key and flag for Player 1,",
-         "  green key and flag for Player 2.",
+         "* Red key and exit for Player 1,",
+         "  green key and exit for Player 2.",
          "* Your key is on the far side: take",
-         "  it down to your flag at the bottom.",
+         "  it down to your exit, the coloured",
+         "  strip along the bottom edge.",
          "* First bear out with its key wins."],
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
     "BallTutorial": (
@@ -503,6 +521,38 @@ POOL = [
 ]
 
 
-def make_tutorial(alias, w=1024, h=576):
+# Minigames whose player 1 plays on the right: their pages show player 1's
+# bear and keys on the right.
+P1_RIGHT = {"MinionRunTutorial"}
+
+BEAR_SPOTS_NOTE = """The pool tutorial pages are drawn without their bears;
+TutorialBears.cpp places the picked skins at these spots (page fractions of
+the centre x, y and the size from the page width, and the sheet cell)."""
+
+
+def make_tutorial(alias, w=1024, h=576, bears=True):
+    """A tutorial page; with bears=False its two bears are left out and
+    their spots kept in tutorial_bear_spots."""
+    global bear_spots
     title, scene, lines, k1, k2, n1, n2 = TUTORIALS[alias]
-    return tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2)
+    bear_spots = None if bears else []
+    try:
+        page = tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2,
+                             alias in P1_RIGHT)
+        if not bears:
+            tutorial_bear_spots[alias] = bear_spots
+    finally:
+        bear_spots = None
+    return page
+
+
+tutorial_bear_spots = {}
+
+
+if __name__ == "__main__":
+    # Prints the bear spots of the pool pages as rows for TutorialBears.cpp.
+    for level, _, alias, _ in POOL:
+        make_tutorial(alias, bears=False)
+        (x1, y1, s1, f1), (x2, y2, s2, f2) = tutorial_bear_spots[alias]
+        print("    {%d, {{%.4ff, %.4ff, %.4ff, %d}, {%.4ff, %.4ff, %.4ff, %d}}},  // %s"
+              % (level, x1, y1, s1, f1, x2, y2, s2, f2, alias))

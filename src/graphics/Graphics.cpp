@@ -272,8 +272,9 @@ void Graphics::SpritePass() {
         if (!texture || texture->glName == 0) continue;
         const auto* transform = sprite->owner->Get<Transform>(CT_TRANSFORM);
         if (!transform) continue;  // nowhere to draw it
-        const glm::mat4 world = PlaceQuad(transform->position.x, transform->position.y, sprite->depth,
-                                          transform->scale.x, transform->scale.y, transform->rotation);
+        const glm::mat4 world =
+            PlaceQuad(transform->position.x, transform->position.y, sprite->depth, transform->scale.x * sprite->drawScale,
+                      transform->scale.y * sprite->drawScale, transform->rotation);
         SpriteDraw draw;
         draw.sprite = sprite;
         draw.texture = texture;

@@ -54,6 +54,10 @@ public:
     std::string texture;  // alias in the texture registry
     float depth = 0.0f;   // z plane of the quad and the draw-order key; larger is nearer
     std::int32_t frame = 0;  // sheet cell, counted row-major from the top-left
+    // The quad is drawn this many times the transform's size about its
+    // centre; the body keeps the transform's size, so a small body can carry
+    // a picture large enough to read. Not saved.
+    float drawScale = 1.0f;
     SpriteMaterial material;
 };
 

@@ -14,6 +14,7 @@
 #include "game/flow/LevelSelection.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/PlayerManager.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -219,6 +220,8 @@ void IGameLevel::ShowTutorial() {
             StartTween(kEasingBounceOut, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
         }
     }
+    if (PlayerManager* players = PlayerManager::Instance(); players && !tutorialObjects.empty())
+        players->ShowOnTutorial(GetId(), tutorialObjects.back());
     CreatePlusIcons();
 }
 

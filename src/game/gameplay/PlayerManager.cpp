@@ -2,6 +2,7 @@
 // events, markers, shadows and score text.
 #include "game/gameplay/PlayerManager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -54,12 +55,36 @@ constexpr float kBlinkSeconds = 1.0f;
 constexpr float kBlinkHiddenUntil = 0.01f;
 constexpr float kBlinkPeriod = 0.1f;
 
-constexpr float kBearDepth = 1.021f;
+// Bears stand above everything on the ground (zones, flags, goals, props,
+// footprints) and below what flies (snowballs, coins, the ball at 1.3) and
+// the HUD (1.5 and up). Their colour ring lies just under them; their
+// markers just above.
+constexpr float kBearDepth = 1.2f;
 constexpr float kTrailDepth = -0.001f;
-constexpr float kMarkerDepth = 1.022f;
-constexpr float kShadowDepth = 1.021f;
-constexpr float kMarkerRise = 1.0f;
-constexpr float kShadowDrop = 0.3f;
+constexpr float kMarkerDepth = 1.25f;
+constexpr float kShadowDepth = 1.19f;
+// The bear art fills about 0.9 of its sheet cell; drawn at this multiple of
+// its 1-unit body it stands about 31 px tall at 1280x720, and overhangs the
+// body by less than 0.1 unit at head and feet.
+constexpr float kBearDrawScale = 1.28f;
+
+// The marker is a name tag with a pointer (sheet cell 0 points down at a bear
+// below it, cell 1 up at a bear above it). Its centre sits this far above
+// (or below) the bear's centre, so that the pointer just meets the drawn head
+// (or feet).
+constexpr Vec2 kMarkerScale = {0.9f, 0.62f};
+constexpr float kMarkerRise = 1.17f;
+constexpr float kMarkerDrop = 1.22f;
+// The top of the screen holds the HUD (round score, the score badges and
+// texts): a marker never goes into this share of the screen height, nor
+// past the screen's sides.
+constexpr float kHudBandShare = 0.11f;
+// The colour ring lies round the feet of the drawn bear. Its body keeps the
+// size the plain shadow had, so the bears touch it (and the coin run's shove
+// counts those contacts) as before; only the picture is larger.
+constexpr Vec2 kShadowScale = {0.45f, 0.35f};
+constexpr float kShadowDrawScale = 1.38f;
+constexpr float kShadowDrop = 0.4f;
 
 struct BearLook {
     int type;
@@ -69,12 +94,13 @@ struct BearLook {
     const char* markerTexture;
     float markerStartX;  // the marker's x offset until a minigame moves it
     const char* shadowName;
+    const char* shadowTexture;  // the ring in the player's colour
     const char* shoveSpark;
 };
 
 constexpr BearLook kBearLooks[2] = {
-    {PLAYER1, "RedPlayer", "redPlayer", "P1Indicator", "Player1Indicate", 0.07f, "P1Shadow", "spark_explode_right"},
-    {PLAYER2, "GreenPlayer", "greenPlayer", "P2Indicator", "Player2Indicate", -0.07f, "P2Shadow", "spark_explode_left"},
+    {PLAYER1, "RedPlayer", "redPlayer", "P1Indicator", "Player1Indicate", 0.07f, "P1Shadow", "PlayerRing1", "spark_explode_right"},
+    {PLAYER2, "GreenPlayer", "greenPlayer", "P2Indicator", "Player2Indicate", -0.07f, "P2Shadow", "PlayerRing2", "spark_explode_left"},
 };
 
 // Each minigame's bear art sits a little differently in its sheet cells, so
@@ -159,7 +185,10 @@ GameObject* CreateBear(int index, const Transform& spawn, const std::string& tra
     factory->CreateTransform(bear, spawn.position.x, spawn.position.y, spawn.scale.x, spawn.scale.y, spawn.rotation);
     Sprite* sprite = CreateSprite(bear, look.objectName, look.texture, kBearDepth);
     const CharacterChoice& choice = characterChoice();
-    if (sprite) sprite->texture = index == 0 ? choice.p1Character : choice.p2Character;
+    if (sprite) {
+        sprite->texture = index == 0 ? choice.p1Character : choice.p2Character;
+        sprite->drawScale = kBearDrawScale;
+    }
     CreateBody(bear, std::make_unique<ShapeAABB>());
     factory->AddComponentAndRegister(bear, CT_AI, new AI(new playerAI()));
     EmitterComp* emitters = CreateEmitter(bear, trail, kTrailDepth);
@@ -172,6 +201,47 @@ GameObject* CreateBear(int index, const Transform& spawn, const std::string& tra
         }
     }
     return bear;
+}
+
+// Puts a marker over the bear at `bear`, or under it where above would
+// reach into the HUD or off the screen; never past the screen's sides.
+void PlaceMarker(GameObject* marker, Vec2 bear) {
+    Transform* transform = TransformOf(marker);
+    if (!transform) return;
+    Vec2 at = {bear.x, bear.y - kMarkerRise};
+    std::int32_t frame = 0;
+    Graphics* graphics = Graphics::Instance();
+    const Viewport viewport = graphics ? graphics->GetViewport() : Viewport{};
+    // Without a screen (headless runs) there are no edges to keep off.
+    if (viewport.width > 0.0f && viewport.height > 0.0f) {
+        float left = 0.0f;
+        float top = 0.0f;
+        float right = 0.0f;
+        float bottom = 0.0f;
+        const ViewCamera& camera = graphics->camera;
+        camera.ScreenToWorld(viewport, 0.0f, viewport.height * kHudBandShare, left, top);
+        camera.ScreenToWorld(viewport, viewport.width, viewport.height, right, bottom);
+        // Those are on the plane z = 1; the marker's nearer plane shows a
+        // little less of the world round the camera's axis.
+        const float eye = camera.position.z + ViewCamera::kEyeDistance;
+        const float shrink = (eye - kMarkerDepth) / (eye - 1.0f);
+        const auto toMarkerPlane = [&](float& value, float centre) { value = centre + (value - centre) * shrink; };
+        toMarkerPlane(left, camera.position.x);
+        toMarkerPlane(right, camera.position.x);
+        toMarkerPlane(top, camera.position.y);
+        toMarkerPlane(bottom, camera.position.y);
+        const Vec2 half = transform->scale;
+        // Under the HUD or off the top: hang the tag below the bear instead.
+        if (at.y - half.y < top) {
+            at.y = bear.y + kMarkerDrop;
+            frame = 1;
+        }
+        // A bear right under the HUD pushes its tag further down.
+        at.x = std::clamp(at.x, left + half.x, std::max(left + half.x, right - half.x));
+        at.y = std::clamp(at.y, top + half.y, std::max(top + half.y, bottom - half.y));
+    }
+    transform->position = at;
+    if (Sprite* sprite = SpriteOf(marker)) sprite->frame = frame;
 }
 
 }  // namespace
@@ -214,9 +284,11 @@ void PlayerManager::SetUp(GameObject* player1, GameObject* player2) {
         if (state.transform) {
             const Vec2 at = state.transform->position;
             state.marker = CreateBadge(look.markerName, look.markerTexture, look.markerTexture,
-                                       {at.x + look.markerStartX, at.y - kMarkerRise}, {0.375f, 0.375f}, kMarkerDepth);
-            state.shadow = CreateBadge(look.shadowName, look.shadowName, "BearShadow", {at.x, at.y + kShadowDrop},
-                                       {0.45f, 0.35f}, kShadowDepth);
+                                       {at.x + look.markerStartX, at.y - kMarkerRise}, kMarkerScale, kMarkerDepth);
+            PlaceMarker(state.marker, {at.x + look.markerStartX, at.y});
+            state.shadow = CreateBadge(look.shadowName, look.shadowName, look.shadowTexture,
+                                       {at.x, at.y + kShadowDrop}, kShadowScale, kShadowDepth);
+            if (Sprite* ring = SpriteOf(state.shadow)) ring->drawScale = kShadowDrawScale;
         }
         state.speed = kDefaultSpeed;
         state.normalSpeed = kDefaultSpeed;
@@ -236,8 +308,12 @@ playerAI* PlayerManager::BehaviourOfPlayer(int index) const {
     return BehaviourOf<playerAI>(bears[static_cast<std::size_t>(index)].bear);
 }
 
+void PlayerManager::ShowOnTutorial(int levelId, GameObject* page) { tutorial = ShowTutorialBears(levelId, page); }
+
 void PlayerManager::Update(float dt) {
     lastDt = dt;
+    // Also while paused: the page moves in and fades out during the pause.
+    FollowTutorialPage(tutorial);
     const int levelId = CurrentLevelId();
     if (levelId == LEVEL_BALL)
         for (BearState& state : bears) state.speed = kBallGameSpeed;
@@ -390,10 +466,7 @@ void PlayerManager::FollowBears(int levelId) {
         BearState& state = bears[static_cast<std::size_t>(i)];
         if (!state.transform) continue;
         const Vec2 at = state.transform->position;
-        if (offsets) {
-            if (Transform* marker = TransformOf(state.marker))
-                marker->position = {at.x + (i == 0 ? offsets->p1 : offsets->p2), at.y - kMarkerRise};
-        }
+        if (offsets) PlaceMarker(state.marker, {at.x + (i == 0 ? offsets->p1 : offsets->p2), at.y});
         if (Transform* shadow = TransformOf(state.shadow)) shadow->position = {at.x, at.y + kShadowDrop};
     }
 }

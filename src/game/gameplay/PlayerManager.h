@@ -10,6 +10,7 @@
 
 #include "engine/Messaging.h"
 #include "engine/Vector.h"
+#include "game/gameplay/TutorialBears.h"
 
 namespace TovaskEngine {
 
@@ -72,6 +73,10 @@ public:
     // Once per frame from the minigame's update; dt in seconds.
     void Update(float dt);
 
+    // Puts both bears, in their players' skins, on the level's tutorial
+    // page; they follow the page until the level ends.
+    void ShowOnTutorial(int levelId, GameObject* page);
+
     GameObject* Player1() const { return bears[0].bear; }
     GameObject* Player2() const { return bears[1].bear; }
     // The manager's record of `bear`, or null when it is neither bear.
@@ -81,6 +86,7 @@ public:
 
     std::array<BearState, 2> bears;
     float lastDt = 0.0f;  // the frame time of the last Update
+    TutorialBears tutorial;
 
 private:
     void OnPlayerHit(PlayerHit& hit);

@@ -50,7 +50,8 @@ constexpr GoalRow kGoals[] = {
     {"GOAL3_P2", {15.0f, 7.5f}, "Goal2_P2", "Goal3_2", "GreenGoal", 0, 3},
 };
 
-constexpr float kGoalDepth = 1.5f;
+// On the ground: the bears walk over the goals.
+constexpr float kGoalDepth = 1.1f;
 // Places the goals' particles just in front of their sprites.
 constexpr float kGoalEmitterValue = 1.49f;
 

@@ -65,7 +65,7 @@ TEST(PlayerManager, CreatePlayersBuildsBothBearsInThePickedSkins) {
         EXPECT_TRUE(bear->alive);
         EXPECT_EQ(SpriteOf(bear)->name, row.name);
         EXPECT_EQ(SpriteOf(bear)->texture, row.skin);
-        EXPECT_FLOAT_EQ(SpriteOf(bear)->depth, 1.021f);
+        EXPECT_FLOAT_EQ(SpriteOf(bear)->depth, 1.2f);
         EXPECT_EQ(BehaviourOfBear(row.index).playerIndex, row.index + 1);
         EXPECT_EQ(TransformOf(bear)->scale, Vec2(0.5f, 0.5f));
         EXPECT_EQ(Manager().bears[row.index].respawnPoint, TransformOf(bear)->position);
@@ -94,7 +94,8 @@ TEST(PlayerManager, MarkersAndShadowsFollowTheirBears) {
         EXPECT_TRUE(object->alive);
     }
     EXPECT_EQ(SpriteOf(FindObject(world, "P1Indicator"))->texture, "Player1Indicate");
-    EXPECT_EQ(SpriteOf(FindObject(world, "P2Shadow"))->texture, "BearShadow");
+    EXPECT_EQ(SpriteOf(FindObject(world, "P1Shadow"))->texture, "PlayerRing1");
+    EXPECT_EQ(SpriteOf(FindObject(world, "P2Shadow"))->texture, "PlayerRing2");
 
     world.keys.Press(KeyOf('S'));
     world.StepSeconds(0.5f);
@@ -105,9 +106,9 @@ TEST(PlayerManager, MarkersAndShadowsFollowTheirBears) {
     // Each is placed in the frame's level update, before physics moves the bear
     // on in the next frame: allow one frame's movement.
     EXPECT_NEAR(marker.x, bear.x + 0.14f, 1e-5f);
-    EXPECT_NEAR(marker.y, bear.y - 1.0f, 0.1f);
+    EXPECT_NEAR(marker.y, bear.y - 1.17f, 0.1f);
     EXPECT_NEAR(shadow.x, bear.x, 1e-5f);
-    EXPECT_NEAR(shadow.y, bear.y + 0.3f, 0.1f);
+    EXPECT_NEAR(shadow.y, bear.y + 0.4f, 0.1f);
     EXPECT_NEAR(TransformOf(FindObject(world, "P2Indicator"))->position.x, Place(1).position.x - 0.14f, 1e-5f);
 }
 
