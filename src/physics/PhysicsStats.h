@@ -2,6 +2,8 @@
 // it (the editor overlay reads the picked object from here).
 #pragma once
 
+#include <cstddef>
+
 namespace TovaskEngine {
 
 class GameObject;
@@ -12,6 +14,8 @@ struct PhysicsStats {
     GameObject* pickedObject = nullptr;
     // Time the last step took on the processor, milliseconds.
     float stepMs = 0.0f;
+    // Pair tests the last step ran.
+    std::size_t pairsTested = 0;
 };
 
 }  // namespace TovaskEngine
