@@ -6,7 +6,8 @@
 // dozen bodies on). PhysicsStepAllPairs forces the all-pairs loop, for
 // comparison. PhysicsStepListening gives every object a component that hears
 // its contacts, as game objects have: each contact then makes the broad phase
-// look again at the bodies still to be walked.
+// look again at the bodies still to be walked. PhysicsStepSpread widens the
+// field with the count, to show how the cost grows with bodies alone.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -34,7 +35,7 @@ public:
     long heard = 0;
 };
 
-void RunScene(benchmark::State& state, PairSearch search, bool listening) {
+void RunScene(benchmark::State& state, PairSearch search, bool listening, bool spread = false) {
     const int count = static_cast<int>(state.range(0));
     GamePaused() = false;
     Physics physics;
@@ -43,7 +44,7 @@ void RunScene(benchmark::State& state, PairSearch search, bool listening) {
     std::vector<Body*> moving;
 
     for (int i = 0; i < count; ++i) {
-        const SceneBody plan = SceneBodyAt(i);
+        const SceneBody plan = SceneBodyAt(i, count, spread);
         auto object = std::make_unique<GameObject>();
         object->AddComponent(CT_TRANSFORM, new Transform(plan.x, plan.y, kHalfSize, kHalfSize, 0.0f));
         std::unique_ptr<Shape> shape;
@@ -67,7 +68,7 @@ void RunScene(benchmark::State& state, PairSearch search, bool listening) {
     for (auto _ : state) {
         physics.Update(kStepSeconds);
         tested += physics.Stats().pairsTested;
-        if (++steps % kStepsPerTurn == 0) {
+        if (++steps % (spread ? kSpreadStepsPerTurn : kStepsPerTurn) == 0) {
             state.PauseTiming();
             for (Body* body : moving) body->velocity = -body->velocity;
             state.ResumeTiming();
@@ -80,9 +81,11 @@ void RunScene(benchmark::State& state, PairSearch search, bool listening) {
 void PhysicsStep(benchmark::State& state) { RunScene(state, PairSearch::Automatic, false); }
 void PhysicsStepAllPairs(benchmark::State& state) { RunScene(state, PairSearch::AllPairs, false); }
 void PhysicsStepListening(benchmark::State& state) { RunScene(state, PairSearch::Automatic, true); }
+void PhysicsStepSpread(benchmark::State& state) { RunScene(state, PairSearch::Automatic, false, true); }
 
 BENCHMARK(PhysicsStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepAllPairs)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepListening)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepSpread)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,7 +24,7 @@ public:
     long begun = 0;
 };
 
-void Box2DStep(benchmark::State& state) {
+void RunScene(benchmark::State& state, bool spread) {
     const int count = static_cast<int>(state.range(0));
     b2World world(b2Vec2(0.0f, 0.0f));
     CountingListener listener;
@@ -39,7 +39,7 @@ void Box2DStep(benchmark::State& state) {
     segment.SetTwoSided(b2Vec2(-kSegmentHalfLength, 0.0f), b2Vec2(kSegmentHalfLength, 0.0f));
 
     for (int i = 0; i < count; ++i) {
-        const SceneBody plan = SceneBodyAt(i);
+        const SceneBody plan = SceneBodyAt(i, count, spread);
         b2BodyDef def;
         def.type = b2_dynamicBody;
         def.position.Set(plan.x, plan.y);
@@ -62,7 +62,7 @@ void Box2DStep(benchmark::State& state) {
     int steps = 0;
     for (auto _ : state) {
         world.Step(kStepSeconds, 8, 3);
-        if (++steps % kStepsPerTurn == 0) {
+        if (++steps % (spread ? kSpreadStepsPerTurn : kStepsPerTurn) == 0) {
             state.PauseTiming();
             for (b2Body* body : moving) body->SetLinearVelocity(-body->GetLinearVelocity());
             state.ResumeTiming();
@@ -71,6 +71,9 @@ void Box2DStep(benchmark::State& state) {
     state.counters["bodies"] = count;
     state.counters["contacts"] = static_cast<double>(world.GetContactCount());
 }
+void Box2DStep(benchmark::State& state) { RunScene(state, false); }
+void Box2DStepSpread(benchmark::State& state) { RunScene(state, true); }
 BENCHMARK(Box2DStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Box2DStepSpread)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

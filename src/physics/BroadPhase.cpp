@@ -114,6 +114,7 @@ bool BroadPhase::MayPair(int a, int b) const {
 
 void BroadPhase::Build(const std::vector<Body**>& slots, float dt) {
     stepTime = dt;
+    rechecked = 0;
     const std::size_t count = slots.size();
     reach.assign(count, kNowhere);
     segment.assign(count, 0);
@@ -277,6 +278,7 @@ void BroadPhase::Refresh(const std::vector<Body**>& slots, int outer, int after)
         }
     }
     grown.clear();
+    rechecked += count - static_cast<std::size_t>(outer);
     for (std::size_t p = static_cast<std::size_t>(outer); p < count; ++p) {
         const Body* body = *slots[p];
         if (!body) continue;

@@ -56,6 +56,8 @@ public:
     // Whether a body with a box lies strictly between positions `from` and
     // `to`, alive and still listed: the all-pairs loop would have tested it.
     bool LiveBoxBetween(const std::vector<Body**>& slots, int from, int to) const;
+    // Bodies Refresh has looked at since Build.
+    std::size_t Rechecked() const { return rechecked; }
 
 private:
     void Index(const std::vector<Body**>& slots, int position);
@@ -64,6 +66,7 @@ private:
     void AddLatePair(int a, int b, int outer, int after);
 
     float stepTime = 0.0f;
+    std::size_t rechecked = 0;
     std::vector<Reach> reach;           // per position, as last indexed
     std::vector<std::uint8_t> segment;  // per position: segments never touch segments
     std::vector<int> boxes;             // positions holding a box, ascending

@@ -246,10 +246,25 @@ void Physics::Update(float dt) {
     stepping = true;
     clearedDuringStep = 0;
 
-    const bool broad = pairSearch == PairSearch::BroadPhase ||
-                       (pairSearch == PairSearch::Automatic && bodies.size() >= kBroadPhaseFrom);
+    stats.bodiesRechecked = 0;
+    const std::size_t listed = bodies.size();
+    bool broad = pairSearch == PairSearch::BroadPhase;
+    if (pairSearch == PairSearch::Automatic && listed >= kBroadPhaseFrom) {
+        if (allPairsStepsLeft > 0)
+            --allPairsStepsLeft;
+        else
+            broad = true;
+    }
     const bool stopped = broad ? WalkBroadPhase(dt) : WalkAllPairs(dt);
     stepping = false;
+    if (broad) {
+        stats.bodiesRechecked = broadPhase.Rechecked();
+        // Looking at a body again costs about as much as a pair test. Both
+        // walks give the same results, so the cheaper one may take over.
+        const double pairs = static_cast<double>(listed) * (static_cast<double>(listed) - 1.0) / 2.0;
+        if (pairSearch == PairSearch::Automatic && static_cast<double>(stats.bodiesRechecked) > pairs / 2.0)
+            allPairsStepsLeft = kAllPairsSpell;
+    }
 
     if (stopped) {
         // Only the bodies present at the clear go; nothing else of this step

@@ -20,7 +20,9 @@ class GameObject;
 // How a step finds the pairs to test. Both give exactly the same contacts,
 // in the same order, and the same motion.
 enum class PairSearch {
-    // The broad phase from kBroadPhaseFrom bodies on, every pair below that.
+    // The broad phase from kBroadPhaseFrom bodies on, every pair below that
+    // or for a while after a step whose contact handlers made the broad phase
+    // look again at more bodies than there are pairs to test.
     Automatic,
     // Every pair of live bodies, in list order.
     AllPairs,
@@ -30,6 +32,8 @@ enum class PairSearch {
 
 // Below this many bodies testing every pair costs less than the broad phase.
 inline constexpr std::size_t kBroadPhaseFrom = 24;
+// Steps Automatic tests every pair after a broad phase step that cost more.
+inline constexpr int kAllPairsSpell = 60;
 
 class Physics : public ISystem {
 public:
@@ -94,6 +98,7 @@ private:
     void (*stepEndHook)(const PhysicsStats&) = nullptr;
     void (*contactHook)(const Body&, const Body&) = nullptr;
     PairSearch pairSearch = PairSearch::Automatic;
+    int allPairsStepsLeft = 0;
 
     // The broad phase walk: the list's entries by position, and for each box
     // the outer position of the last tested pair that wrote its sides.

@@ -16,6 +16,9 @@ struct PhysicsStats {
     float stepMs = 0.0f;
     // Pair tests the last step ran.
     std::size_t pairsTested = 0;
+    // Bodies the broad phase looked at again in the last step because a
+    // contact handler might have changed them.
+    std::size_t bodiesRechecked = 0;
 };
 
 }  // namespace TovaskEngine
