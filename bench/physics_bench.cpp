@@ -4,7 +4,8 @@
 //
 // PhysicsStep runs the step as the game does (the broad phase from a few
 // dozen bodies on). PhysicsStepAllPairs forces the all-pairs loop, for
-// comparison. PhysicsStepListening gives every object a component that hears
+// comparison, and PhysicsStepBroadPhase the broad phase at any count (the two
+// at small counts place kBroadPhaseFrom). PhysicsStepListening gives every object a component that hears
 // its contacts, as game objects have: each contact then makes the broad phase
 // look again at the bodies still to be walked. PhysicsStepSpread widens the
 // field with the count, to show how the cost grows with bodies alone.
@@ -80,11 +81,13 @@ void RunScene(benchmark::State& state, PairSearch search, bool listening, bool s
 
 void PhysicsStep(benchmark::State& state) { RunScene(state, PairSearch::Automatic, false); }
 void PhysicsStepAllPairs(benchmark::State& state) { RunScene(state, PairSearch::AllPairs, false); }
+void PhysicsStepBroadPhase(benchmark::State& state) { RunScene(state, PairSearch::BroadPhase, false); }
 void PhysicsStepListening(benchmark::State& state) { RunScene(state, PairSearch::Automatic, true); }
 void PhysicsStepSpread(benchmark::State& state) { RunScene(state, PairSearch::Automatic, false, true); }
 
 BENCHMARK(PhysicsStep)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PhysicsStepAllPairs)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepAllPairs)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PhysicsStepBroadPhase)->Arg(10)->Arg(25)->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepListening)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PhysicsStepSpread)->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
