@@ -232,3 +232,28 @@ TEST(BroadPhase, ReachCoversWhatEachPairTestCanReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Automatic picks whichever walk costs less; both give the same results.
+TEST(BroadPhase, AutomaticTestsEveryPairWhileHandlersMakeTheBroadPhaseDearer) {
+    PhysicsWorld sparse;
+    PhysicsWorld crowded;
+    std::vector<std::string> log;
+    for (int i = 0; i < static_cast<int>(kBroadPhaseFrom) + 6; ++i) {
+        sparse.Add({"apart" + std::to_string(i), SHAPE_BC, {10.0f * static_cast<float>(i), 0}}, &log);
+        crowded.Add({"heap" + std::to_string(i), SHAPE_BC, {0.01f * static_cast<float>(i), 0}}, &log);
+    }
+    for (int step = 0; step < kAllPairsSpell + 2; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        sparse.Step();
+        crowded.Step();
+        EXPECT_EQ(sparse.physics.Stats().pairsTested, 0u);
+        // Every contact is heard, so the broad phase looks again at the rest
+        // of the list each time: the first step shows it costs more.
+        const bool broad = step == 0 || step == kAllPairsSpell + 1;
+        EXPECT_EQ(crowded.physics.Stats().bodiesRechecked > 0, broad);
+    }
+}
+
+}  // namespace
