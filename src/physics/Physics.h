@@ -18,7 +18,10 @@ class Body;
 class GameObject;
 
 // How a step finds the pairs to test. Both give exactly the same contacts,
-// in the same order, and the same motion.
+// in the same order, and the same motion, whatever contact handlers change
+// on the way. A box's contact sides also match, both after the step and
+// while the objects of a contact it is part of are told; only a handler
+// reading the sides of a box outside its contact may see an older value.
 enum class PairSearch {
     // The broad phase from kBroadPhaseFrom bodies on, every pair below that
     // or for a while after a step whose contact handlers made the broad phase
@@ -100,8 +103,9 @@ private:
     PairSearch pairSearch = PairSearch::Automatic;
     int allPairsStepsLeft = 0;
 
-    // The broad phase walk: the list's entries by position, and for each box
-    // the outer position of the last tested pair that wrote its sides.
+    // The broad phase walk: the list's entries by position; for each box the
+    // outer position of the last tested pair that wrote its sides; for each
+    // body added during the step, the outer position it was added under.
     BroadPhase broadPhase;
     std::vector<Body**> slots;
     std::vector<int> sidesWrittenBy;
