@@ -1,6 +1,6 @@
-// The physics system: once per frame it tests every pair of live bodies,
-// tells touching objects, integrates motion and forgets bodies whose objects
-// have died.
+// The physics system: once per frame it tests every pair of live bodies that
+// may touch, tells touching objects, integrates motion and forgets bodies
+// whose objects have died.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,34 @@
 #include <vector>
 
 #include "engine/System.h"
+#include "physics/BroadPhase.h"
 #include "physics/PhysicsStats.h"
 
 namespace TovaskEngine {
 
 class Body;
 class GameObject;
+
+// How a step finds the pairs to test. Both give exactly the same contacts,
+// in the same order, and the same motion, whatever contact handlers change
+// on the way. A box's contact sides also match, both after the step and
+// while the objects of a contact it is part of are told; only a handler
+// reading the sides of a box outside its contact may see an older value.
+enum class PairSearch {
+    // The broad phase from kBroadPhaseFrom bodies on, every pair below that
+    // or for a while after a step whose contact handlers made the broad phase
+    // look again at more bodies than there are pairs to test.
+    Automatic,
+    // Every pair of live bodies, in list order.
+    AllPairs,
+    // Only pairs whose reaches overlap, in list order (the broad phase).
+    BroadPhase,
+};
+
+// Below this many bodies testing every pair costs less than the broad phase.
+inline constexpr std::size_t kBroadPhaseFrom = 24;
+// Steps Automatic tests every pair after a broad phase step that cost more.
+inline constexpr int kAllPairsSpell = 60;
 
 class Physics : public ISystem {
 public:
@@ -51,6 +73,10 @@ public:
     void SetDepthOf(float (*depthOf)(GameObject* object)) { depthHook = depthOf; }
     // Called at the end of every step with the step's record.
     void SetStepEndHook(void (*hook)(const PhysicsStats& stats)) { stepEndHook = hook; }
+    // Called for every touching pair, the earlier body first, just before
+    // the two objects are told. It must only look.
+    void SetContactHook(void (*hook)(const Body& first, const Body& second)) { contactHook = hook; }
+    void SetPairSearch(PairSearch search) { pairSearch = search; }
 
     const PhysicsStats& Stats() const { return stats; }
     const std::list<Body*>& Bodies() const { return bodies; }
@@ -60,6 +86,9 @@ private:
     // Every component of `x`, then every component of `y`. False when a
     // handler cleared the body list, after which nothing may be touched.
     bool SendCollisionMessages(GameObject* x, GameObject* y);
+    // Both walks return true when a handler cleared the body list.
+    bool WalkAllPairs(float dt);
+    bool WalkBroadPhase(float dt);
 
     std::list<Body*> bodies;
     std::vector<std::list<Body*>::iterator> removals;
@@ -70,6 +99,17 @@ private:
     PhysicsStats stats;
     float (*depthHook)(GameObject*) = nullptr;
     void (*stepEndHook)(const PhysicsStats&) = nullptr;
+    void (*contactHook)(const Body&, const Body&) = nullptr;
+    PairSearch pairSearch = PairSearch::Automatic;
+    int allPairsStepsLeft = 0;
+
+    // The broad phase walk: the list's entries by position; for each box the
+    // outer position of the last tested pair that wrote its sides; for each
+    // body added during the step, the outer position it was added under.
+    BroadPhase broadPhase;
+    std::vector<Body**> slots;
+    std::vector<int> sidesWrittenBy;
+    std::vector<int> appendedDuring;
 };
 
 }  // namespace TovaskEngine
