@@ -1,5 +1,6 @@
 // pellmire-headless: plays whole matches without a window or sound, at full
 // speed, and reports each one: the minigames, the winners, frames and time.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
     int unfinished = 0;
     for (long long m = 1; m <= matches; ++m) {
         const MatchReport r = runner.PlayMatch();
+        // Freed memory goes back to the system before the resident size is
+        // read, so that the allocator's fragmentation does not read as growth.
+        malloc_trim(0);
         totalFrames += r.frames;
         totalSeconds += r.wallSeconds;
         std::string levels, winners;
