@@ -359,8 +359,14 @@ def key_cluster(c, cx, cy, keys, size):
             x += wd + size * 0.2
 
 
+# The line under a tutorial: before a round R skips it; the pause menu's
+# how-to pages show the same page, where R does nothing.
+TUTORIAL_FOOTER = "Hold R to skip    \u2022    Esc pauses"
+HOW_TO_FOOTER = "Esc goes back to the pause menu"
+
+
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
-                  p2_note="move"):
+                  p2_note="move", footer=TUTORIAL_FOOTER):
     """A full tutorial page: title, picture, rule lines and both key sets.
 
     Only the rounded panel is drawn: the page floats over the level (or the
@@ -410,8 +416,7 @@ def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
             c.text(kx + gw / 2, y1 - 0.025 * h, caption, 0.03 * h, fill=INK,
                    path=art.FONT_REGULAR)
             kx += gw + 0.025 * w
-    c.text(w / 2, 0.948 * h, "Hold R to skip    \u2022    Esc pauses",
-           0.036 * h, fill=mix(INK, WHITE, 0.25))
+    c.text(w / 2, 0.948 * h, footer, 0.036 * h, fill=mix(INK, WHITE, 0.25))
     return c.finish()
 
 
@@ -503,6 +508,6 @@ POOL = [
 ]
 
 
-def make_tutorial(alias, w=1024, h=576):
+def make_tutorial(alias, w=1024, h=576, footer=TUTORIAL_FOOTER):
     title, scene, lines, k1, k2, n1, n2 = TUTORIALS[alias]
-    return tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2)
+    return tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2, footer)

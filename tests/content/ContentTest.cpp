@@ -81,15 +81,12 @@ constexpr std::string_view kMusicAliases[] = {
     "BGMaxSlam", "BGMerryHigh",        "BGmusic",
 };
 constexpr std::string_view kEffectAliases[] = {
-    "FXBallTreeSound", "FXCharacterSelect", "FXDiagAct", "FXEndShake", "FXFireworkHitLand",
+    "FXBallTreeSound", "FXCharacterSelect", "FXDiagAct", "FXEndShake", "FXExplo_Electric1", "FXFireworkHitLand",
     "FXFishHitLand", "FXFistHitLand", "FXGoSound", "FXGoalEnter", "FXHoriAct", "FXKeyCollect",
     "FXLastSecs", "FXLifeLost", "FXMenuMove", "FXOvertime", "FXP1Move", "FXP2Move",
     "FXPickupCoins07", "FXReadySetSound", "FXSelectCharacter", "FXSkipTutorial", "FXSnowballHit",
     "FXSnowballHitLand", "FXStunSound", "FXVertAct",
 };
-// Requested by the game but unloadable by the sound list's own rule (an
-// underscore in the alias); the list still carries its line.
-constexpr std::string_view kUnmatchableEffect = "FXExplo_Electric1";
 
 constexpr std::string_view kParticleTemplates[] = {
     "FootPrint_red", "FootPrint_yellow", "FootPrint_red_move", "FootPrint_yellow_move",
@@ -103,14 +100,15 @@ struct MenuPage {
     std::string_view meaning;
     std::vector<std::string_view> buttons;
 };
-const std::array<MenuPage, 7> kMenuPages = {{
+const std::array<MenuPage, 8> kMenuPages = {{
     {"logo", {}},
     {"main menu", {"Play", "HowToPlayButton", "Credits", "QuitGame"}},
     {"character selection", {}},
-    {"pause", {"ResumeGame", "FullScreen", "HowToPlayButton", "QuitGame"}},
+    {"pause", {"ResumeGame", "MainMenuButton", "FullScreen", "HowToPlayButton", "QuitGame"}},
     {"credits", {}},
     {"confirm quit", {"NoQuit", "ConfirmQuitGame"}},
     {"how to play", {}},
+    {"confirm main menu", {"NoQuit", "ConfirmMainMenu"}},
 }};
 
 // ---------------------------------------------------------------------------
@@ -340,7 +338,7 @@ TEST(ContentTextures, LevelFilesNameOnlyListedTexturesAndTemplates) {
 // Sounds
 
 TEST(ContentSounds, EveryLineIsAValidEntryWithAnExistingFile) {
-    const std::regex entry("([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
+    const std::regex entry("([A-Z0-9_]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
     const std::vector<std::string> lines = ReadLines(kAssets + "SoundPath.txt");
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
@@ -351,7 +349,6 @@ TEST(ContentSounds, EveryLineIsAValidEntryWithAnExistingFile) {
         const std::string alias = line.substr(0, dash);
         const std::string file = kAssets + "media/" + line.substr(dash + 1);
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
-        if (alias == kUnmatchableEffect) continue;
         EXPECT_TRUE(std::regex_match(line, entry)) << "the game would reject this line";
         const std::string kind = alias.substr(0, 2);
         EXPECT_TRUE(kind == "BG" || kind == "FX");
@@ -369,7 +366,6 @@ TEST(ContentSounds, EveryAliasTheCodePlaysIsListed) {
         EXPECT_TRUE(listed.count(std::string(alias))) << "missing music \"" << alias << "\"";
     for (std::string_view alias : kEffectAliases)
         EXPECT_TRUE(listed.count(std::string(alias))) << "missing effect \"" << alias << "\"";
-    EXPECT_TRUE(listed.count(std::string(kUnmatchableEffect)));
 }
 
 // ---------------------------------------------------------------------------

@@ -168,9 +168,44 @@ TEST(GameFlow, EscapeTogglesThePauseScreenAndThePauseFlag) {
     EXPECT_TRUE(GamePaused());
 }
 
+// "Main menu", below "Resume", asks first; "No" goes back to the pause
+// screen, "Yes, leave" ends the match in the main menu.
+TEST(GameFlow, PauseMenuLeavesTheMatchForTheMainMenuAfterAsking) {
+    TestWorld world;
+    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->score = {1, 0, 1};
+    world.logic->selectedLevels = {13, 12, 14};
+    world.logic->StartMatchRound(LEVEL_MINI1);
+    world.Step();
+    IGameLevel* level = world.logic->currentLevel;
+
+    world.Tap(VK_ESCAPE);
+    world.Tap(VK_DOWN);
+    ASSERT_EQ(level->menu->CurrentScreen()->buttons[level->menu->CurrentScreen()->selected]->name, "MainMenuButton");
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_CONFIRM_MAIN_MENU);
+    EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_CONFIRM_MAIN_MENU)->alphaGoal, 1.0f);
+    world.Tap(VK_RETURN);  // "No" is listed first on the question
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MINI1);
+    EXPECT_TRUE(GamePaused());
+
+    world.Tap(VK_RETURN);  // the highlight stayed on "Main menu"
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_CONFIRM_MAIN_MENU);
+    world.Tap(VK_RIGHT);
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 0);
+    EXPECT_TRUE(world.logic->selectedLevels.empty());
+    EXPECT_TRUE(world.core->IsRunning());
+}
+
 TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     TestWorld world;
+    // Rounds of a match: each goes back to the board, which keeps the score.
+    world.logic->matchRound = true;
     world.logic->RecordRoundWinner(23);
+    world.logic->matchRound = true;
     world.logic->RecordRoundWinner(PLAYER1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);
     EXPECT_EQ(world.logic->score.p1Wins, 1);
@@ -182,6 +217,7 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     TestWorld world;
     EnterMainMenu(world);
     world.logic->score = {1, 0, 1};
+    world.logic->matchRound = true;  // the round of a match, so it is counted on the board
     world.logic->ShowRoundWinner(PLAYER2);
     const RoundEndDisplay& r = world.logic->roundEnd;
     ASSERT_EQ(r.p1Row.size(), 2u);
@@ -307,6 +343,43 @@ TEST(GameFlow, JumpsToLevelsThatDoNotExistChangeNothing) {
     EXPECT_FALSE(GamePaused());
     EXPECT_NE(out.find("no level with id 22"), std::string::npos);
     EXPECT_EQ(world.logic->GetLevel(22), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The round end of a level reached one way or another: where the game goes
+// 5 s after the display came up.
+TEST(GameFlow, ARoundEndsOnTheBoardOnlyWhenAMatchStartedIt) {
+    struct Case {
+        const char* what;
+        bool byBoard;
+        int after;
+    };
+    const Case cases[] = {
+        {"started by the board", true, LEVEL_SELECTION},
+        {"started by a development key", false, LEVEL_MAIN_MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        EnterMainMenu(world);
+        if (c.byBoard) {
+            world.logic->StartMatchRound(LEVEL_MINI1);
+        } else {
+            world.Tap(VK_F1);
+        }
+        ASSERT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MINI1);
+        world.logic->ShowRoundWinner(PLAYER1);
+        world.StepSeconds(5.2f);
+        EXPECT_EQ(world.logic->GetCurrentLevelId(), c.after);
+        if (c.after == LEVEL_SELECTION) {
+            EXPECT_EQ(world.logic->score.p1Wins, 1);
+        } else {
+            EXPECT_EQ(world.logic->score.roundsPlayed, 0) << "no match goes on";
+        }
+    }
 }
 
 }  // namespace

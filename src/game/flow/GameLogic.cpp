@@ -180,6 +180,7 @@ void GameLogic::ChangeLevel(int id) {
     }
     if (Sound* sound = Sound::Instance()) sound->StopAll();
     levelSwitched = true;
+    matchRound = false;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
     if (Graphics* graphics = Graphics::Instance()) {
@@ -461,7 +462,28 @@ void GameLogic::UpdateRoundEndDisplay(float dt) {
 void GameLogic::RecordRoundWinner(int winner) {
     score.Count(winner);
     std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
+    if (!matchRound) {
+        ReturnToMainMenu();
+        return;
+    }
     ChangeLevel(LEVEL_SELECTION);
+}
+
+void GameLogic::StartMatchRound(int id) {
+    ChangeLevel(id);
+    matchRound = currentLevelId == id;
+}
+
+void GameLogic::ResetBoard() {
+    const auto board = levels.find(LEVEL_SELECTION);
+    if (board == levels.end()) return;
+    if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+}
+
+void GameLogic::ReturnToMainMenu() {
+    ResetBoard();
+    // The main menu's start resets the match score and the bear picks.
+    ChangeLevel(LEVEL_MAIN_MENU);
 }
 
 void GameLogic::ResetMatch() {

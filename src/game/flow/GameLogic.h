@@ -105,8 +105,22 @@ public:
     IGameLevel* GetLevel(int id) const;
     int GetCurrentLevelId() const { return currentLevelId; }
 
+    // The current level can be seen: the black overlay of the last switch
+    // has faded away.
+    bool LevelShowing() const { return transition.state == LevelTransition::IDLE && !levelSwitched; }
+
+    // Starts a minigame as the next round of the match (the board does this):
+    // its round end goes back to the board.
+    void StartMatchRound(int id);
+    // Ends the match for the main menu: the board's next match starts full.
+    void ReturnToMainMenu();
+    // Empties the board's record of minigames already played.
+    void ResetBoard();
+
     void ShowRoundWinner(int winner);
-    // Credits the round, prints the score and returns to the shuffle board.
+    // Credits the round, prints the score and returns to the shuffle board;
+    // a round that no match started (a development key) goes to the main
+    // menu instead, since there is no match to go on with.
     void RecordRoundWinner(int winner);
     bool IsMatchOver() const { return score.IsMatchOver(); }
     void ResetMatch();
@@ -119,6 +133,8 @@ public:
     void AddLevel(int id, IGameLevel* level);
 
     bool levelSwitched = false;
+    // The current level was started by StartMatchRound; every other switch clears it.
+    bool matchRound = false;
     LevelTransition transition;
     RoundEndDisplay roundEnd;
     MatchScore score;

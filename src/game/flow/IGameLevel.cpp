@@ -28,14 +28,17 @@ namespace {
 constexpr int kEasingApproach = 0;
 constexpr int kEasingBounceOut = 2;
 
-// The pause screen and its confirm-quit question, laid out by button name.
+// The pause screen and its two questions, laid out by button name.
 constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.6f, -4.0f, 2.0f},
     {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 1.6f, 4.0f, 2.0f},
-    {SCREEN_PAUSE, "ResumeGame", 12, 18, 1.6f, 0.0f, -1.0f},
-    {SCREEN_PAUSE, "FullScreen", 15, 15, 1.6f, 0.0f, 1.0f},
-    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 1.6f, 0.0f, 3.0f},
-    {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 5.0f},
+    {SCREEN_CONFIRM_MAIN_MENU, "ConfirmMainMenu", 14, 14, 1.6f, -4.0f, 2.0f},
+    {SCREEN_CONFIRM_MAIN_MENU, "NoQuit", 17, 23, 1.6f, 4.0f, 2.0f},
+    {SCREEN_PAUSE, "ResumeGame", 12, 18, 1.6f, 0.0f, -2.0f},
+    {SCREEN_PAUSE, "MainMenuButton", 13, 13, 1.6f, 0.0f, 0.0f},
+    {SCREEN_PAUSE, "FullScreen", 15, 15, 1.6f, 0.0f, 2.0f},
+    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 1.6f, 0.0f, 4.0f},
+    {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 6.0f},
 };
 
 // A template object for the menu: type 0, never alive, with a box body.
@@ -82,7 +85,7 @@ void IGameLevel::CreateMenu(bool withPauseMenu) {
 
 void IGameLevel::LayoutPauseMenu() {
     if (!menu) return;
-    for (int index : {SCREEN_CONFIRM_QUIT, SCREEN_PAUSE}) {
+    for (int index : {SCREEN_CONFIRM_QUIT, SCREEN_CONFIRM_MAIN_MENU, SCREEN_PAUSE}) {
         if (MenuScreen* screen = menu->Screen(index)) {
             if (Transform* t = TransformOf(screen->object)) {
                 t->scale = {15.0f, 8.0f};
@@ -139,11 +142,7 @@ void IGameLevel::DebugKeys() {
         // the pause flag stays as it was too.
         const bool exists = logic->levels.count(jump.level) != 0;
         // Leaving a match for the main menu: the next match's board starts full.
-        if (jump.key == VK_F10) {
-            const auto board = logic->levels.find(LEVEL_SELECTION);
-            if (board != logic->levels.end())
-                if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
-        }
+        if (jump.key == VK_F10) logic->ResetBoard();
         logic->ChangeLevel(jump.level);
         if (exists && jump.pauseAfter) GamePaused() = true;
         return;

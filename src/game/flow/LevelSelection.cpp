@@ -300,7 +300,7 @@ void LevelSelection::ShuffleFrame(float dt) {
         startCountdown = kStartSeconds;
         stepThreshold = sinceStep = 0.0f;
         cardIndex = 0;
-        logic->ChangeLevel(target);
+        logic->StartMatchRound(target);
     }
 }
 

@@ -149,8 +149,12 @@ void MinigameLevel::UpdateStartSequence(float dt) {
         PlayFX("FXSkipTutorial");
         skipped = true;
     }
-    // The pause menu freezes the whole sequence where it is.
+    // The pause menu freezes the whole sequence where it is. A tutorial waits
+    // while the level is still behind the black overlay of the switch: its
+    // seconds are for reading it.
     if (menuOpen) return;
+    GameLogic* logic = GameLogic::Instance();
+    if (tutorialTime > 0.0f && logic && !logic->LevelShowing()) return;
 
     if (tutorialTime > 1.0f && tutorialTime <= kTutorialSeconds) {
         tutorialTime -= dt;

@@ -3,6 +3,8 @@
 // above 14 wins with player 1 asked first; the ball's speed cap.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/VirtualKeys.h"
@@ -141,6 +143,80 @@ TEST(BallLevel, TheBallIsSlowedEveryFrame) {
         EXPECT_NEAR(body->velocity.x, c.velocity.x * c.factor, 1e-3f);
         EXPECT_NEAR(body->velocity.y, c.velocity.y * c.factor, 1e-3f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Presses the bear's keys that move it towards `target`; lets go of the rest.
+void Chase(TestWorld& world, const std::array<int, 4>& leftRightUpDown, Vec2 from, Vec2 target) {
+    const Vec2 d = target - from;
+    const bool press[4] = {d.x < -0.2f, d.x > 0.2f, d.y < -0.2f, d.y > 0.2f};
+    for (int i = 0; i < 4; ++i) {
+        if (press[i]) world.keys.Press(leftRightUpDown[i]);
+        else world.keys.Release(leftRightUpDown[i]);
+    }
+}
+
+TEST(BallLevel, TheWallsHoldTheBallThroughMinutesOfPlay) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->field.has_value()) << "the level file walls the field in";
+    const FieldArea field = *level->field;
+    Transform* ball = level->ball->Get<Transform>(CT_TRANSFORM);
+    Body* ballBody = level->ball->Get<Body>(CT_BODY);
+    Transform* bear1 = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM);
+    Transform* bear2 = level->Bear(PLAYER2)->Get<Transform>(CT_TRANSFORM);
+    const std::array<int, 4> keys1 = {KeyOf('A'), KeyOf('D'), KeyOf('W'), KeyOf('S')};
+    const std::array<int, 4> keys2 = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+
+    testing::internal::CaptureStdout();
+    // Three minutes: every 5 s the ball is kicked at the capped speed in the
+    // next of 36 directions, some nearly along the walls, while both bears
+    // chase it and shove it about.
+    const float cappedSpeed = std::sqrt(750.0f);
+    int framesOutside = 0;
+    for (int kick = 0; kick < 36; ++kick) {
+        const float angle = static_cast<float>(kick) * 10.0f * 3.14159265f / 180.0f + 0.02f;
+        ballBody->velocity = {cappedSpeed * std::cos(angle), cappedSpeed * std::sin(angle)};
+        for (int frame = 0; frame < 300; ++frame) {
+            Chase(world, keys1, bear1->position, ball->position);
+            Chase(world, keys2, bear2->position, ball->position);
+            // Nobody may win: the play goes on for the whole test.
+            Behaviour(*level, PLAYER1)->score = 0;
+            Behaviour(*level, PLAYER2)->score = 0;
+            world.Step();
+            if (!field.Contains(ball->position)) ++framesOutside;
+        }
+    }
+    world.keys.ReleaseAll();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(framesOutside, 0);
+    EXPECT_EQ(output.find("outside the field"), std::string::npos) << "the walls held without the last guard";
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_BALL);
+}
+
+TEST(BallLevel, ABallFoundOutsideTheFieldStartsAgainFromTheCentre) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    Transform* ball = level->ball->Get<Transform>(CT_TRANSFORM);
+    Body* body = level->ball->Get<Body>(CT_BODY);
+
+    testing::internal::CaptureStdout();
+    ball->position = {0.0f, 14.0f};  // beyond the bottom fence, where the issue saw it
+    body->velocity = {3.0f, 0.0f};
+    world.Step();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NEAR(ball->position.x, 0.0f, 0.5f);
+    EXPECT_NEAR(ball->position.y, 0.0f, 0.5f);
+    EXPECT_GT(body->velocity.Length(), 10.0f) << "kicked off again";
+    size_t lines = 0;
+    for (size_t at = output.find("outside the field"); at != std::string::npos; at = output.find("outside the field", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
 }
 
 }  // namespace
