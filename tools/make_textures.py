@@ -709,7 +709,7 @@ def digit(ch):
     return c.finish()
 
 
-for n in range(6):
+for n in range(10):
     TEXTURES["number%d" % n] = (1, 1, (lambda k: lambda: digit(str(k)))(n))
 
 

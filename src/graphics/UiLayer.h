@@ -23,6 +23,10 @@ public:
     bool Initialize(void* sdlWindow, void* glContext);
     bool IsInitialized() const { return initialized; }
 
+    // Shows or hides the system mouse pointer. Hidden, the UI library leaves
+    // the pointer alone too: it would otherwise show it again every frame.
+    void SetSystemPointer(bool shown);
+
     // Starts a UI frame unless one is already open.
     void BeginFrame();
     bool FrameOpen() const { return frameOpen; }
@@ -40,6 +44,7 @@ public:
 private:
     bool initialized = false;
     bool frameOpen = false;
+    bool pointerShown = true;  // the system's own state until told otherwise
     void* font = nullptr;  // ImFont*
 };
 

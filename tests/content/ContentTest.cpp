@@ -44,7 +44,8 @@ constexpr std::string_view kTextureAliases[] = {
     "check_point_flag", "level_name", "Credits", "colon", "maze_bg2",
     // Named by code outside the constants.
     "pinkBear", "greenBear", "purpleBear", "yellowBear", "mouse", "black", "Player1Win",
-    "Player2Win", "round", "slash", "yellow", "number4", "number5", "screen", "button",
+    "Player2Win", "round", "slash", "yellow", "number4", "number5", "number6", "number7", "number8",
+    "number9", "ConfirmMainMenuScreen", "screen", "button",
     "MenuButtons", "plus1", "plus2", "plus3", "level_0", "level_1", "level_2", "level_3", "level_4",
     "level_5", "level_6", "stand", "absentLog", "Ready", "Set", "Go", "EndMessage",
     "Player1Indicate", "Player2Indicate", "BearShadow", "SnowballRed", "SnowballGreen", "FishRed",
@@ -252,7 +253,8 @@ TEST(ContentTextures, EveryListedImageLoadsAndSplitsIntoItsGrid) {
 // opposite one: each keeps a fully transparent rim.
 TEST(ContentTextures, FreeStandingPicturesKeepAClearRim) {
     constexpr std::string_view kFreeStanding[] = {
-        "number0", "number1", "number2", "number3", "number4", "number5", "slash", "colon", "round",
+        "number0", "number1", "number2", "number3", "number4", "number5", "number6", "number7", "number8",
+        "number9", "slash", "colon", "round",
         "yellow", "Ready", "Set", "Go", "EndMessage", "Player1Win", "Player2Win", "Player1Indicate",
         "Player2Indicate", "SpawnIndicator", "snowball", "crown_frame", "MessageBox", "OverallScore",
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <list>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "graphics/Sprite.h"
+#include "graphics/ViewCamera.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
@@ -278,6 +280,39 @@ TEST(GameFlow, ZoomInKeepsTheDepthGoalOfItsFirstCall) {
     level->ZoomIn(world.logic->cursor);  // from -20: a fresh goal would be -40
     world.StepSeconds(1.0f);
     EXPECT_NEAR(world.graphics->camera.position.z, zoomed, 0.5f);
+}
+
+// A winner at the edge of the level is seen off centre: the zoomed view
+// never reaches past what the camera shows at rest.
+TEST(GameFlow, TheWinnerZoomStaysWithinTheLevel) {
+    struct Case {
+        Vec2 winner;
+        bool centred;  // far enough from every edge to be in the middle of the view
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, true}, {{5.0f, -3.0f}, true}, {{18.5f, 0.0f}, false},
+        {{-19.0f, -11.0f}, false}, {{17.0f, 11.5f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winner.x << ", " << c.winner.y);
+        TestWorld world;
+        EnterMainMenu(world);
+        IGameLevel* level = world.logic->currentLevel;
+        TransformOf(world.logic->cursor)->position = c.winner;
+        level->ZoomIn(world.logic->cursor);
+        world.StepSeconds(1.5f);
+        const Vec3 camera = world.graphics->camera.position;
+        const Viewport& viewport = world.graphics->GetViewport();
+        const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
+        const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, camera.z);
+        ASSERT_LT(zoomed.y, rest.y * 0.5f) << "zoomed in";
+        EXPECT_LE(std::fabs(camera.x) + zoomed.x, rest.x + 0.05f);
+        EXPECT_LE(std::fabs(camera.y) + zoomed.y, rest.y + 0.05f);
+        if (c.centred) {
+            EXPECT_NEAR(camera.x, c.winner.x, 0.05f);
+            EXPECT_NEAR(camera.y, c.winner.y, 0.05f);
+        }
+    }
 }
 
 TEST(GameFlow, BehaviourPassSkipsDeadOwnersAndDropsThemAfterTheWalk) {

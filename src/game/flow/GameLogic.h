@@ -53,6 +53,8 @@ struct LayoutEntry {
     std::string texture;
     float x = 0.0f;
     float y = 0.0f;
+    float scaleX = 5.0f;
+    float scaleY = 5.0f;
 };
 
 // The winner banner, both players' portraits and score digits, and the round
@@ -68,6 +70,10 @@ struct RoundEndDisplay {
     std::vector<LayoutEntry> p1RowLayout, p2RowLayout, roundRowLayout;
     std::vector<std::string> digitTextures;
     std::vector<GameObject*> roundRow;
+    // The minigame's own final scores, for a minigame that keeps them: per
+    // player a picture of what was counted and up to two digits (player 1's
+    // three objects first). Hidden for the others.
+    std::vector<GameObject*> scoreRow;
 
     // The digit texture for `n`; counts past the last digit show the last one.
     std::string Digit(int n) const;

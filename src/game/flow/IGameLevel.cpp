@@ -2,6 +2,7 @@
 // development keys, round-end zoom, tutorial panel, plus icons, score digits.
 #include "game/flow/IGameLevel.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/GamePaused.h"
@@ -155,8 +156,15 @@ void IGameLevel::ZoomIn(GameObject* target) {
     // The depth goal is taken once per run, from the camera at the first zoom.
     static float goalZ = graphics->camera.position.z - 20.0f;
     if (Transform* t = TransformOf(target)) {
-        zoomGoalX = t->position.x;
-        zoomGoalY = t->position.y;
+        // The zoomed view stays within what the camera shows at rest, the
+        // whole level: a winner at the edge is seen off centre rather than
+        // beside the void past the level's edge.
+        const Viewport& viewport = graphics->GetViewport();
+        const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
+        const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, goalZ);
+        const Vec2 room(std::max(rest.x - zoomed.x, 0.0f), std::max(rest.y - zoomed.y, 0.0f));
+        zoomGoalX = std::clamp(t->position.x, -room.x, room.x);
+        zoomGoalY = std::clamp(t->position.y, -room.y, room.y);
     }
     StartTween(kEasingApproach, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
     StartTween(kEasingApproach, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);

@@ -38,6 +38,7 @@ constexpr MinigameSetup kSetup{
     .spawn2 = {-4.7f, 9.0f},
     .trail1 = "FootPrint_red_move",
     .trail2 = "FootPrint_yellow_move",
+    .scorePicture = "UnivCoin",
 };
 
 // World x of the three lanes down the middle of the run.

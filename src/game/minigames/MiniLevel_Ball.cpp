@@ -27,6 +27,7 @@ constexpr MinigameSetup kSetup{
     .musicFirst = true,
     .spawn1 = {-7.0f, 0.0f},
     .spawn2 = {7.0f, 0.0f},
+    .scorePicture = "ball",
 };
 
 struct GoalRow {

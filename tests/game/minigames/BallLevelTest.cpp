@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/VirtualKeys.h"
 #include "game/flow/LevelIds.h"
@@ -217,6 +218,30 @@ TEST(BallLevel, ABallFoundOutsideTheFieldStartsAgainFromTheCentre) {
     for (size_t at = output.find("outside the field"); at != std::string::npos; at = output.find("outside the field", at + 1))
         ++lines;
     EXPECT_EQ(lines, 1u);
+}
+
+// The HUD's plates stay in the world while the camera zooms in on the
+// winner: plates and texts go together, for the zoom and after it.
+TEST(BallLevel, TheWinnerZoomShowsNoHud) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    std::vector<GameObject*> plates;
+    for (GameObject* object : level->objects)
+        if (object && (object->name == "scoreBadgeP1" || object->name == "scoreBadgeP2" ||
+                       object->name == "roundScorePlate"))
+            plates.push_back(object);
+    ASSERT_EQ(plates.size(), 3u);
+    world.Step();
+    EXPECT_FALSE(world.graphics->TextQueue().empty()) << "the scores are written during play";
+
+    Behaviour(*level, PLAYER1)->score = 15;
+    for (int frame = 0; frame < 100; ++frame) {
+        world.Step();
+        ASSERT_FALSE(world.logic->roundEnd.active);
+        EXPECT_TRUE(world.graphics->TextQueue().empty()) << "frame " << frame;
+        for (GameObject* plate : plates) EXPECT_FLOAT_EQ(plate->Get<Sprite>(CT_SPRITE)->material.transparency, 0.0f);
+    }
 }
 
 }  // namespace
