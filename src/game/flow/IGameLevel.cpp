@@ -42,6 +42,9 @@ constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 6.0f},
 };
 
+// The match-score digits sit this far left and right of a score plate's centre.
+constexpr float kPlateDigitOffset = 0.625f;
+
 // A template object for the menu: type 0, never alive, with a box body.
 void CreateMenuTemplate(const char* name, float x, float y, float sx, float sy, float depth) {
     GameObjectFactory* factory = GameObjectFactory::Instance();
@@ -244,8 +247,18 @@ void IGameLevel::CreateScoreDisplay() {
         return;
     }
     const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
-    const float x1 = coinRun ? 0.65f : -0.6f;
-    const float x2 = coinRun ? 1.95f : 0.65f;
+    float x1 = coinRun ? 0.65f : -0.6f;
+    float x2 = coinRun ? 1.95f : 0.65f;
+    float y = -11.0f;
+    // On a level with a score plate the digits sit on it, wherever the
+    // level put it.
+    for (GameObject* object : objects) {
+        const Transform* plate = object && object->name == "roundScorePlate" ? TransformOf(object) : nullptr;
+        if (!plate) continue;
+        x1 = plate->position.x - kPlateDigitOffset;
+        x2 = plate->position.x + kPlateDigitOffset;
+        y = plate->position.y;
+    }
     scoreP1 = factory->CloneObject(first);
     scoreP2 = factory->CloneObject(first);
     scoreP1->name = "ScoreP1";
@@ -254,7 +267,7 @@ void IGameLevel::CreateScoreDisplay() {
         {scoreP1, x1, logic->score.p1Wins}, {scoreP2, x2, logic->score.p2Wins}};
     for (const auto& row : rows) {
         if (Transform* t = TransformOf(row.object)) {
-            t->position = {row.x, -11.0f};
+            t->position = {row.x, y};
             t->scale = {0.5f, 0.5f};
         }
         if (Sprite* s = SpriteOf(row.object)) s->depth = 1.62f;
