@@ -686,6 +686,21 @@ TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
 TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
 
 
+@texture("ClockPlate")
+def tex_clock_plate():
+    """The plate under Coin Rain's clock, which the game writes as text on
+    its right part: a clock face on the left, like the score plates."""
+    w, h = 192, 80
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=24)
+    cx, cy, r = 38, h / 2 - 1, 22
+    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
+    c.line([(cx, cy), (cx, cy - 13)], fill=INK, width=3)
+    c.line([(cx, cy), (cx + 10, cy + 4)], fill=INK, width=3)
+    return c.finish()
+
+
 @texture("TimerCount")
 def tex_timer():
     c = Canvas(128, 64)
