@@ -98,6 +98,10 @@ constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
     // The shuffle board a match starts on, its card still spinning.
     {"Board", LEVEL_SELECTION, nullptr, {}, 3.0f},
+    // The board's pause menu over the round badge and the cards.
+    {"BoardPaused", LEVEL_SELECTION, nullptr, {VK_ESCAPE}, 3.0f},
+    // A minigame's pause menu, its "Main menu" question open.
+    {"LeaveMatchQuestion", LEVEL_BALL, nullptr, {KeyOf('R'), VK_ESCAPE, VK_DOWN, VK_RETURN}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
     // Snow Race and Snow Dodge: the tutorial panel over the field, then play
     // after R skipped the tutorial, with volleys in flight.
