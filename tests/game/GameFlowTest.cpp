@@ -283,19 +283,24 @@ TEST(GameFlow, ZoomInKeepsTheDepthGoalOfItsFirstCall) {
 }
 
 // A winner at the edge of the level is seen off centre: the zoomed view
-// never reaches past what the camera shows at rest.
+// never reaches past the level, which fills a 16:9 window at rest, but
+// always shows the winner, on a 4:3 window too.
 TEST(GameFlow, TheWinnerZoomStaysWithinTheLevel) {
     struct Case {
         Vec2 winner;
         bool centred;  // far enough from every edge to be in the middle of the view
+        int width, height;
     };
     const Case cases[] = {
-        {{0.0f, 0.0f}, true}, {{5.0f, -3.0f}, true}, {{18.5f, 0.0f}, false},
-        {{-19.0f, -11.0f}, false}, {{17.0f, 11.5f}, false},
+        {{0.0f, 0.0f}, true, 1280, 720},      {{5.0f, -3.0f}, true, 1280, 720},
+        {{18.5f, 0.0f}, false, 1280, 720},    {{-19.0f, -11.0f}, false, 1280, 720},
+        {{17.0f, 11.5f}, false, 1280, 720},   {{18.5f, 0.0f}, false, 1024, 768},
+        {{-19.0f, 11.0f}, false, 1024, 768},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.winner.x << ", " << c.winner.y);
+        SCOPED_TRACE(testing::Message() << c.winner.x << ", " << c.winner.y << " on " << c.width << "x" << c.height);
         TestWorld world;
+        world.graphics->SetWindow(nullptr, c.width, c.height);
         EnterMainMenu(world);
         IGameLevel* level = world.logic->currentLevel;
         TransformOf(world.logic->cursor)->position = c.winner;
@@ -306,8 +311,10 @@ TEST(GameFlow, TheWinnerZoomStaysWithinTheLevel) {
         const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
         const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, camera.z);
         ASSERT_LT(zoomed.y, rest.y * 0.5f) << "zoomed in";
-        EXPECT_LE(std::fabs(camera.x) + zoomed.x, rest.x + 0.05f);
+        EXPECT_LE(std::fabs(camera.x) + zoomed.x, rest.y * 16.0f / 9.0f + 0.05f);
         EXPECT_LE(std::fabs(camera.y) + zoomed.y, rest.y + 0.05f);
+        EXPECT_LE(std::fabs(c.winner.x - camera.x), zoomed.x) << "the winner is in the picture";
+        EXPECT_LE(std::fabs(c.winner.y - camera.y), zoomed.y);
         if (c.centred) {
             EXPECT_NEAR(camera.x, c.winner.x, 0.05f);
             EXPECT_NEAR(camera.y, c.winner.y, 0.05f);

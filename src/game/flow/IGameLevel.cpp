@@ -42,6 +42,9 @@ constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 6.0f},
 };
 
+// Every level is built to fill a window of this shape with the camera at rest.
+constexpr float kLevelAspect = 16.0f / 9.0f;
+
 // The match-score digits sit this far left and right of a score plate's centre.
 constexpr float kPlateDigitOffset = 0.625f;
 
@@ -159,13 +162,15 @@ void IGameLevel::ZoomIn(GameObject* target) {
     // The depth goal is taken once per run, from the camera at the first zoom.
     static float goalZ = graphics->camera.position.z - 20.0f;
     if (Transform* t = TransformOf(target)) {
-        // The zoomed view stays within what the camera shows at rest, the
-        // whole level: a winner at the edge is seen off centre rather than
+        // The zoomed view stays within the level, which fills what the
+        // camera shows at rest on a 16:9 window (a narrower window shows
+        // less of it): a winner at the edge is seen off centre rather than
         // beside the void past the level's edge.
         const Viewport& viewport = graphics->GetViewport();
         const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
+        const Vec2 level(std::max(rest.x, rest.y * kLevelAspect), rest.y);
         const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, goalZ);
-        const Vec2 room(std::max(rest.x - zoomed.x, 0.0f), std::max(rest.y - zoomed.y, 0.0f));
+        const Vec2 room(std::max(level.x - zoomed.x, 0.0f), std::max(level.y - zoomed.y, 0.0f));
         zoomGoalX = std::clamp(t->position.x, -room.x, room.x);
         zoomGoalY = std::clamp(t->position.y, -room.y, room.y);
     }
