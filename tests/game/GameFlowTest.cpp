@@ -228,6 +228,9 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     EXPECT_EQ(SpriteOf(r.roundRow[2])->texture, "number2");  // round 2 ...
     EXPECT_EQ(SpriteOf(r.roundRow[3])->texture, "number3");  // ... of 3
     EXPECT_TRUE(r.active);
+    // The main menu keeps no score of its own: no points beside the portraits.
+    ASSERT_EQ(r.scoreRow.size(), 6u);
+    for (GameObject* o : r.scoreRow) EXPECT_FLOAT_EQ(SpriteOf(o)->material.transparency, 0.0f);
 
     // While the display shows, the level stands still; after 5 s the round is counted.
     world.StepSeconds(5.2f);

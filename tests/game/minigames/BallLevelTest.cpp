@@ -244,4 +244,27 @@ TEST(BallLevel, TheWinnerZoomShowsNoHud) {
     }
 }
 
+// The round-end display shows the points each bear made beside its portrait:
+// the ball, then one or two digits.
+TEST(BallLevel, TheRoundEndShowsBothBearsPoints) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    Behaviour(*level, PLAYER1)->score = 7;
+    Behaviour(*level, PLAYER2)->score = 16;
+    world.Step();
+    testing_support::ExpectRoundEndFor(world, PLAYER2);
+    const std::vector<GameObject*>& row = world.logic->roundEnd.scoreRow;
+    ASSERT_EQ(row.size(), 6u);
+    const auto texture = [](GameObject* o) { return o->Get<Sprite>(CT_SPRITE)->texture; };
+    const auto alpha = [](GameObject* o) { return o->Get<Sprite>(CT_SPRITE)->material.transparency; };
+    EXPECT_EQ(texture(row[0]), "ball");
+    EXPECT_EQ(texture(row[1]), "number7");
+    EXPECT_FLOAT_EQ(alpha(row[2]), 0.0f) << "one digit for 7";
+    EXPECT_EQ(texture(row[3]), "ball");
+    EXPECT_EQ(texture(row[4]), "number1");
+    EXPECT_EQ(texture(row[5]), "number6");
+    for (int i : {0, 1, 3, 4, 5}) EXPECT_FLOAT_EQ(alpha(row[i]), 1.0f) << i;
+}
+
 }  // namespace
