@@ -12,8 +12,9 @@
 // To add a scene, add one row to kScenes below: a name, the level id to switch
 // to (or a level file of ../Assets/ shown on its own), and the keys a player
 // presses once the level is up. Set PELLMIRE_BENCH_SHOTS to a folder to get a
-// PNG of every scene's frame there, and PELLMIRE_BENCH_SKINS to pick the
-// bears' skins (see DressBears).
+// PNG of every scene's frame there, PELLMIRE_BENCH_SKINS to pick the bears'
+// skins (see DressBears), and PELLMIRE_BENCH_SIZE (e.g. "1024x768") to see the
+// scenes in another window size than 1280x720.
 #include <benchmark/benchmark.h>
 
 #include <epoxy/gl.h>
@@ -39,10 +40,14 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/SystemHooks.h"
+#include "game/minigames/MinigameLevel.h"
 #include "graphics/BackdropCache.h"
 #include "graphics/Graphics.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/Screenshot.h"
+#include "objects/GameObject.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
 #include "platform/AudioSilent.h"
@@ -55,8 +60,20 @@ namespace {
 
 using namespace TovaskEngine;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+// The window size: 1280x720 unless PELLMIRE_BENCH_SIZE says otherwise.
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
+WindowSize BenchWindowSize() {
+    WindowSize size;
+    if (const char* text = std::getenv("PELLMIRE_BENCH_SIZE")) {
+        int w = 0, h = 0;
+        if (std::sscanf(text, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) size = {w, h};
+    }
+    return size;
+}
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct RenderScene {
@@ -65,13 +82,28 @@ struct RenderScene {
     const char* levelFile;  // instead of a level id: "../Assets/<file>.xml" shown on its own
     std::array<int, 8> keys;  // virtual keys pressed one after another once the level is up (0 ends)
     float settleSeconds;    // game time between the last key and the measured frames
+    // Run once the keys are pressed, before the settling time: for scenes a
+    // player reaches only by playing for a while.
+    void (*prepare)(GameLogic& logic) = nullptr;
 };
+
+// Player 1 steps onto Snow Dodge's goal at the field's right edge: the
+// winner zoom looks at the edge of the level.
+void PutPlayerOneOnTheRightGoal(GameLogic& logic) {
+    auto* level = dynamic_cast<MinigameLevel*>(logic.currentLevel);
+    if (!level || !level->Bear(PLAYER1)) return;
+    if (auto* t = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM)) t->position = {18.5f, 0.0f};
+}
 
 // One row per scene. Minigames join here as they are built.
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
     // The shuffle board a match starts on, its card still spinning.
     {"Board", LEVEL_SELECTION, nullptr, {}, 3.0f},
+    // The board's pause menu over the round badge and the cards.
+    {"BoardPaused", LEVEL_SELECTION, nullptr, {VK_ESCAPE}, 3.0f},
+    // A minigame's pause menu, its "Main menu" question open.
+    {"LeaveMatchQuestion", LEVEL_BALL, nullptr, {KeyOf('R'), VK_ESCAPE, VK_DOWN, VK_RETURN}, 3.0f},
     {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
     // Snow Race and Snow Dodge: the tutorial panel over the field, then play
     // after R skipped the tutorial, with volleys in flight.
@@ -88,6 +120,10 @@ constexpr RenderScene kScenes[] = {
     {"CoinRainTutorial", LEVEL_MINI8, nullptr, {}, 2.0f},
     // The last ten seconds: three lanes of columns falling and the end message pulsing.
     {"CoinRainPlay", LEVEL_MINI8, nullptr, {KeyOf('R')}, 50.5f},
+    // Home hands the round to player 2: the round-end display, fully in.
+    {"RoundEnd", LEVEL_BALL, nullptr, {KeyOf('R'), VK_HOME}, 3.0f},
+    // Snow Dodge won at the right edge, the camera zoomed in on the winner.
+    {"WinnerZoom", LEVEL_MINI3, nullptr, {KeyOf('R')}, 0.9f, PutPlayerOneOnTheRightGoal},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
@@ -180,6 +216,7 @@ public:
             keys.held = 0;
             Step(3);
         }
+        if (scene.prepare) scene.prepare(*logic);
         StepSeconds(scene.settleSeconds);
     }
 
@@ -244,14 +281,15 @@ private:
 
     bool Build() {
         if (!platform::InitPlatform()) return false;
-        window = platform::CreateGameWindow("Pellmire", kWidth, kHeight);
+        const WindowSize size = BenchWindowSize();
+        window = platform::CreateGameWindow("Pellmire", size.width, size.height);
         if (!window) return false;
         Keyboard().SetSource(&keys);
         GamePaused() = false;
         core = std::make_unique<CoreEngine>(platform::SystemTicks());
-        auto* windows = new WindowsSystem(nullptr, "Pellmire", kWidth, kHeight);
+        auto* windows = new WindowsSystem(nullptr, "Pellmire", size.width, size.height);
         graphics = new Graphics();
-        graphics->SetWindow(window.get(), kWidth, kHeight);
+        graphics->SetWindow(window.get(), size.width, size.height);
         graphics->fullscreen = false;
         // The benchmark times drawing: nothing may wait for a frame's moment.
         graphics->steadyPresent = false;

@@ -13,19 +13,22 @@ ASSETS = os.path.join(ROOT, "Assets")
 # ---------------------------------------------------------------------------
 # Menu: the game addresses the pages by position, so their order is fixed:
 # logo, main menu, character selection, pause, credits, confirm quit, how to
-# play. Each page's picture is the texture of the same name. Entries are
+# play, then the pages added since. Each page's picture is the texture of the same name. Entries are
 # listed top to bottom as they stand on the page, so Down moves down.
 MENU = [
     ("LogoScreen", []),
     ("MainMenu", ["Play", "HowToPlayButton", "Credits", "QuitGame"]),
     ("CharSelectScreen", []),
-    ("PauseScreen", ["ResumeGame", "FullScreen", "HowToPlayButton",
-                     "QuitGame"]),
+    ("PauseScreen", ["ResumeGame", "MainMenuButton", "FullScreen",
+                     "HowToPlayButton", "QuitGame"]),
     ("CreditsScreen", []),
     # "No" comes first: it is the one drawn highlighted when the question
     # opens, and the first entry is the one Enter acts on.
     ("ConfirmQuitScreen", ["NoQuit", "ConfirmQuitGame"]),
     ("HowToPlayScreen", []),
+    # Asked before the pause menu's "Main menu" leaves the match; "No" first
+    # as on the quit question.
+    ("ConfirmMainMenuScreen", ["NoQuit", "ConfirmMainMenu"]),
 ]
 
 

@@ -723,6 +723,21 @@ TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
 TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
 
 
+@texture("ClockPlate")
+def tex_clock_plate():
+    """The plate under Coin Rain's clock, which the game writes as text on
+    its right part: a clock face on the left, like the score plates."""
+    w, h = 192, 80
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=24)
+    cx, cy, r = 38, h / 2 - 1, 22
+    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
+    c.line([(cx, cy), (cx, cy - 13)], fill=INK, width=3)
+    c.line([(cx, cy), (cx + 10, cy + 4)], fill=INK, width=3)
+    return c.finish()
+
+
 @texture("TimerCount")
 def tex_timer():
     c = Canvas(128, 64)
@@ -746,7 +761,7 @@ def digit(ch):
     return c.finish()
 
 
-for n in range(6):
+for n in range(10):
     TEXTURES["number%d" % n] = (1, 1, (lambda k: lambda: digit(str(k)))(n))
 
 
@@ -1514,7 +1529,7 @@ def tex_char_select_screen():
 
 @texture("PauseScreen")
 def tex_pause():
-    # Buttons sit at y -1 .. 5 of the 16 unit high screen.
+    # Buttons sit at y -2 .. 6 of the 16 unit high screen.
     w, h = 1024, 546
     c = Canvas(w, h, ss=2)
     panel(c, 30, 30, w - 30, h - 20, fill=(236, 246, 253, 245), radius=50)
@@ -1545,16 +1560,25 @@ def tex_credits():
     return c.finish()
 
 
-@texture("ConfirmQuitScreen")
-def tex_confirm_quit():
+def question_page(title, line):
     # Buttons at (-4, 2) and (4, 2) of the 20 x 10 unit screen.
     w, h = 1024, 512
     c = Canvas(w, h, ss=2)
     panel(c, 30, 30, w - 30, h - 24, fill=(248, 252, 255, 245), radius=60)
-    title_text(c, w / 2, h * 0.22, "Leave the game?", 76, colour=RED)
-    c.text(w / 2, h * 0.4, "The bears will miss you.", 30, fill=INK,
-           path=art.FONT_REGULAR)
+    title_text(c, w / 2, h * 0.22, title, 76, colour=RED)
+    c.text(w / 2, h * 0.4, line, 30, fill=INK, path=art.FONT_REGULAR)
     return c.finish()
+
+
+@texture("ConfirmQuitScreen")
+def tex_confirm_quit():
+    return question_page("Leave the game?", "The bears will miss you.")
+
+
+@texture("ConfirmMainMenuScreen")
+def tex_confirm_main_menu():
+    return question_page("Leave this match?",
+                         "Its rounds so far will not count.")
 
 
 @texture("HowToPlayScreen", 2, 4)
@@ -1562,7 +1586,8 @@ def tex_how_to_play():
     # Cells 0-5: the pool minigames by level id 12-17; cell 6: the page
     # shown from the main menu.
     cw, ch = 640, 384
-    cells = [scenes.make_tutorial(p[2], cw, ch) for p in scenes.POOL]
+    cells = [scenes.make_tutorial(p[2], cw, ch, footer=scenes.HOW_TO_FOOTER)
+             for p in scenes.POOL]
     cells.append(how_to_play_overview(cw, ch))
     cells.append(None)
     return sheet(cells, 4, cw, ch)
@@ -1601,9 +1626,9 @@ def how_to_play_overview(w, h):
 # Menu buttons: 6 x 6 cells; a highlighted look sits 6 cells (one row)
 # below the normal one.
 
-BUTTON_CELLS = {12: "Resume", 15: "Full screen", 17: "No", 24: "Play",
-                25: "Credits", 26: "How to play", 27: "Quit", 29: "Yes, quit",
-                0: ""}
+BUTTON_CELLS = {12: "Resume", 13: "Main menu", 14: "Yes, leave",
+                15: "Full screen", 17: "No", 24: "Play", 25: "Credits",
+                26: "How to play", 27: "Quit", 29: "Yes, quit", 0: ""}
 
 
 def menu_button(txt, lit):

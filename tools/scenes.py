@@ -376,8 +376,14 @@ def key_cluster(c, cx, cy, keys, size):
             x += wd + size * 0.2
 
 
+# The line under a tutorial: before a round R skips it; the pause menu's
+# how-to pages show the same page, where R does nothing.
+TUTORIAL_FOOTER = "Hold R to skip    \u2022    Esc pauses"
+HOW_TO_FOOTER = "Esc goes back to the pause menu"
+
+
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
-                  p2_note="move", p1_right=False):
+                  p2_note="move", p1_right=False, footer=TUTORIAL_FOOTER):
     """A full tutorial page: title, picture, rule lines and both key sets.
 
     Only the rounded panel is drawn: the page floats over the level (or the
@@ -427,8 +433,7 @@ def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
             c.text(kx + gw / 2, y1 - 0.025 * h, caption, 0.03 * h, fill=INK,
                    path=art.FONT_REGULAR)
             kx += gw + 0.025 * w
-    c.text(w / 2, 0.948 * h, "Hold R to skip    \u2022    Esc pauses",
-           0.036 * h, fill=mix(INK, WHITE, 0.25))
+    c.text(w / 2, 0.948 * h, footer, 0.036 * h, fill=mix(INK, WHITE, 0.25))
     return c.finish()
 
 
@@ -530,7 +535,7 @@ TutorialBears.cpp places the picked skins at these spots (page fractions of
 the centre x, y and the size from the page width, and the sheet cell)."""
 
 
-def make_tutorial(alias, w=1024, h=576, bears=True):
+def make_tutorial(alias, w=1024, h=576, bears=True, footer=TUTORIAL_FOOTER):
     """A tutorial page; with bears=False its two bears are left out and
     their spots kept in tutorial_bear_spots."""
     global bear_spots
@@ -538,7 +543,7 @@ def make_tutorial(alias, w=1024, h=576, bears=True):
     bear_spots = None if bears else []
     try:
         page = tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2,
-                             alias in P1_RIGHT)
+                             alias in P1_RIGHT, footer)
         if not bears:
             tutorial_bear_spots[alias] = bear_spots
     finally:

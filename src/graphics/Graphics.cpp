@@ -172,7 +172,9 @@ void Graphics::Initialize() {
 }
 
 void Graphics::BeginUiFrame() {
-    if (ui) ui->BeginFrame();
+    if (!ui) return;
+    ui->SetSystemPointer(systemPointer);
+    ui->BeginFrame();
 }
 
 void Graphics::Update(float dt) {

@@ -116,6 +116,8 @@ public:
     // of the text's top-left corner.
     void QueueText(const std::string& text, Vec2 position);
     const std::vector<QueuedText>& TextQueue() const { return textQueue; }
+    // Takes back every text queued since the last frame was drawn.
+    void ClearTextQueue() { textQueue.clear(); }
     // How many queued texts the last rendered frame drew.
     int TextsDrawnLastFrame() const { return textsDrawnLastFrame; }
 
@@ -163,6 +165,9 @@ public:
     // rather than as soon as it is drawn. Off, Update returns as soon as the
     // frame is presented, which the render benchmark needs to time drawing.
     bool steadyPresent = true;
+    // The system mouse pointer over the window. The game draws its own
+    // cursor and keeps the system one hidden; the editor switches it on.
+    bool systemPointer = false;
 
 private:
     // One sprite the sprite pass draws this frame.

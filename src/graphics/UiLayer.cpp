@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <SDL.h>
 
 #include <cstdio>
 
@@ -82,6 +83,18 @@ bool UiLayer::Initialize(void* sdlWindow, void* glContext) {
     }
     initialized = true;
     return true;
+}
+
+void UiLayer::SetSystemPointer(bool shown) {
+    if (!initialized || shown == pointerShown) return;
+    pointerShown = shown;
+    ImGuiIO& io = ImGui::GetIO();
+    if (shown) {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NoMouseCursorChange;
+    } else {
+        io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+        SDL_ShowCursor(SDL_DISABLE);
+    }
 }
 
 void UiLayer::BeginFrame() {

@@ -27,6 +27,10 @@ public:
     bool FontMissing() const { return fontMissing; }
     bool IsInitialized() const { return initialized; }
 
+    // Shows or hides the system mouse pointer. Hidden, the UI library leaves
+    // the pointer alone too: it would otherwise show it again every frame.
+    void SetSystemPointer(bool shown);
+
     // Starts a UI frame unless one is already open.
     void BeginFrame();
     bool FrameOpen() const { return frameOpen; }
@@ -45,6 +49,7 @@ private:
     bool initialized = false;
     bool frameOpen = false;
     bool fontMissing = false;
+    bool pointerShown = true;  // the system's own state until told otherwise
     void* font = nullptr;  // ImFont*
     std::vector<unsigned char> fontBytes;  // the font file; the library reads it, never owns it
 };

@@ -1,6 +1,8 @@
 // Camera shake and the left-handed look-to camera over the world plane.
 #include "graphics/ViewCamera.h"
 
+#include <cmath>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
@@ -39,7 +41,13 @@ glm::mat4 ViewCamera::View() const {
 
 glm::mat4 ViewCamera::Projection(const Viewport& viewport) {
     const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
-    return glm::perspectiveLH_NO(glm::pi<float>() / 4.0f, aspect, kNear, kFar);
+    return glm::perspectiveLH_NO(kFieldOfViewY, aspect, kNear, kFar);
+}
+
+Vec2 ViewCamera::VisibleHalfSize(const Viewport& viewport, float cameraZ) {
+    const float aspect = viewport.height > 0.0f ? viewport.width / viewport.height : 1.0f;
+    const float halfHeight = (cameraZ + kEyeDistance - 1.0f) * std::tan(kFieldOfViewY / 2.0f);
+    return {halfHeight * aspect, halfHeight};
 }
 
 void ViewCamera::ScreenToWorld(const Viewport& viewport, float x, float y, float& worldX, float& worldY) const {

@@ -27,11 +27,16 @@ public:
     static constexpr float kEyeDistance = 30.0f;
     static constexpr float kNear = 0.1f;
     static constexpr float kFar = 100.0f;
+    static constexpr float kFieldOfViewY = 3.14159265f / 4.0f;  // radians
 
     // Matrices in the column-vector convention: clip = projection * view * v.
     // World x is to the right, world y down the screen, larger z nearer.
     glm::mat4 View() const;
     static glm::mat4 Projection(const Viewport& viewport);
+
+    // Half the width and height of the part of the plane z = 1 that a camera
+    // standing at depth `cameraZ` shows in `viewport`.
+    static Vec2 VisibleHalfSize(const Viewport& viewport, float cameraZ);
 
     // Where the ray through pixel (x, y) meets the plane z = 1.
     void ScreenToWorld(const Viewport& viewport, float x, float y, float& worldX, float& worldY) const;

@@ -1,7 +1,7 @@
 // Sound list reader. A line is a comment when it starts with "//"; any other
-// line must be, as a whole and in any letter case, an alias of letters and
-// digits, one or more dashes and a file name that starts and ends with a
-// letter or digit. The alias ends at the first dash, so a second dash belongs
+// line must be, as a whole and in any letter case, an alias of letters,
+// digits and underscores, one or more dashes and a file name that starts and
+// ends with a letter or digit. The alias ends at the first dash, so a second dash belongs
 // to the file name. Its kind is its first two characters, compared exactly:
 // "bgmusic" has the right shape but is neither music nor effect.
 #include "sound/SoundList.h"
@@ -19,9 +19,12 @@ bool IsAliasCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
+// The game's own effects include one with an underscore ("FXExplo_Electric1").
+bool IsAliasNameCharacter(char c) { return IsAliasCharacter(c) || c == '_'; }
+
 }  // namespace
 
-// The shape "([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", matched as a whole and
+// The shape "([A-Z0-9_]+-+[A-Z0-9]+.+[A-Z0-9])", matched as a whole and
 // ignoring case, in one pass: a regular-expression engine that backtracks
 // recurses once per character and overflows the stack on a long line.
 // The alias cannot hold a dash, so it runs to the first dash; the dashes run
@@ -30,7 +33,7 @@ bool IsAliasCharacter(char c) {
 // break (".", which covers the middle, matches anything else).
 bool MatchesSoundEntryShape(std::string_view line) {
     std::size_t i = 0;
-    while (i < line.size() && IsAliasCharacter(line[i])) ++i;
+    while (i < line.size() && IsAliasNameCharacter(line[i])) ++i;
     if (i == 0 || i == line.size() || line[i] != '-') return false;
     while (i < line.size() && line[i] == '-') ++i;
     const std::string_view file = line.substr(i);

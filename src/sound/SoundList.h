@@ -25,8 +25,8 @@ struct SoundList {
 // no sound, or whose reading fails part way, says so on one more line.
 SoundList ReadSoundList(const std::string& path);
 
-// Whether `line` has the shape of an entry: an alias of letters and digits,
-// one or more dashes, and a file name of at least three characters that
+// Whether `line` has the shape of an entry: an alias of letters, digits and
+// underscores, one or more dashes, and a file name of at least three characters that
 // starts and ends with a letter or digit and holds no line break.
 bool MatchesSoundEntryShape(std::string_view line);
 

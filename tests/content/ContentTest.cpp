@@ -44,7 +44,8 @@ constexpr std::string_view kTextureAliases[] = {
     "check_point_flag", "level_name", "Credits", "colon", "maze_bg2",
     // Named by code outside the constants.
     "pinkBear", "greenBear", "purpleBear", "yellowBear", "mouse", "black", "Player1Win",
-    "Player2Win", "round", "slash", "yellow", "number4", "number5", "screen", "button",
+    "Player2Win", "round", "slash", "yellow", "number4", "number5", "number6", "number7", "number8",
+    "number9", "ConfirmMainMenuScreen", "screen", "button",
     "MenuButtons", "plus1", "plus2", "plus3", "level_0", "level_1", "level_2", "level_3", "level_4",
     "level_5", "level_6", "stand", "absentLog", "Ready", "Set", "Go", "EndMessage",
     "Player1Indicate", "Player2Indicate", "BearShadow", "SnowballRed", "SnowballGreen", "FishRed",
@@ -81,15 +82,12 @@ constexpr std::string_view kMusicAliases[] = {
     "BGMaxSlam", "BGMerryHigh",        "BGmusic",
 };
 constexpr std::string_view kEffectAliases[] = {
-    "FXBallTreeSound", "FXCharacterSelect", "FXDiagAct", "FXEndShake", "FXFireworkHitLand",
+    "FXBallTreeSound", "FXCharacterSelect", "FXDiagAct", "FXEndShake", "FXExplo_Electric1", "FXFireworkHitLand",
     "FXFishHitLand", "FXFistHitLand", "FXGoSound", "FXGoalEnter", "FXHoriAct", "FXKeyCollect",
     "FXLastSecs", "FXLifeLost", "FXMenuMove", "FXOvertime", "FXP1Move", "FXP2Move",
     "FXPickupCoins07", "FXReadySetSound", "FXSelectCharacter", "FXSkipTutorial", "FXSnowballHit",
     "FXSnowballHitLand", "FXStunSound", "FXVertAct",
 };
-// Requested by the game but unloadable by the sound list's own rule (an
-// underscore in the alias); the list still carries its line.
-constexpr std::string_view kUnmatchableEffect = "FXExplo_Electric1";
 
 constexpr std::string_view kParticleTemplates[] = {
     "FootPrint_red", "FootPrint_yellow", "FootPrint_red_move", "FootPrint_yellow_move",
@@ -103,14 +101,15 @@ struct MenuPage {
     std::string_view meaning;
     std::vector<std::string_view> buttons;
 };
-const std::array<MenuPage, 7> kMenuPages = {{
+const std::array<MenuPage, 8> kMenuPages = {{
     {"logo", {}},
     {"main menu", {"Play", "HowToPlayButton", "Credits", "QuitGame"}},
     {"character selection", {}},
-    {"pause", {"ResumeGame", "FullScreen", "HowToPlayButton", "QuitGame"}},
+    {"pause", {"ResumeGame", "MainMenuButton", "FullScreen", "HowToPlayButton", "QuitGame"}},
     {"credits", {}},
     {"confirm quit", {"NoQuit", "ConfirmQuitGame"}},
     {"how to play", {}},
+    {"confirm main menu", {"NoQuit", "ConfirmMainMenu"}},
 }};
 
 // ---------------------------------------------------------------------------
@@ -254,7 +253,8 @@ TEST(ContentTextures, EveryListedImageLoadsAndSplitsIntoItsGrid) {
 // opposite one: each keeps a fully transparent rim.
 TEST(ContentTextures, FreeStandingPicturesKeepAClearRim) {
     constexpr std::string_view kFreeStanding[] = {
-        "number0", "number1", "number2", "number3", "number4", "number5", "slash", "colon", "round",
+        "number0", "number1", "number2", "number3", "number4", "number5", "number6", "number7", "number8",
+        "number9", "slash", "colon", "round",
         "yellow", "Ready", "Set", "Go", "EndMessage", "Player1Win", "Player2Win", "Player1Indicate",
         "Player2Indicate", "SpawnIndicator", "snowball", "crown_frame", "MessageBox", "OverallScore",
     };
@@ -340,7 +340,7 @@ TEST(ContentTextures, LevelFilesNameOnlyListedTexturesAndTemplates) {
 // Sounds
 
 TEST(ContentSounds, EveryLineIsAValidEntryWithAnExistingFile) {
-    const std::regex entry("([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
+    const std::regex entry("([A-Z0-9_]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
     const std::vector<std::string> lines = ReadLines(kAssets + "SoundPath.txt");
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
@@ -351,7 +351,6 @@ TEST(ContentSounds, EveryLineIsAValidEntryWithAnExistingFile) {
         const std::string alias = line.substr(0, dash);
         const std::string file = kAssets + "media/" + line.substr(dash + 1);
         EXPECT_TRUE(fs::is_regular_file(file)) << file;
-        if (alias == kUnmatchableEffect) continue;
         EXPECT_TRUE(std::regex_match(line, entry)) << "the game would reject this line";
         const std::string kind = alias.substr(0, 2);
         EXPECT_TRUE(kind == "BG" || kind == "FX");
@@ -369,7 +368,6 @@ TEST(ContentSounds, EveryAliasTheCodePlaysIsListed) {
         EXPECT_TRUE(listed.count(std::string(alias))) << "missing music \"" << alias << "\"";
     for (std::string_view alias : kEffectAliases)
         EXPECT_TRUE(listed.count(std::string(alias))) << "missing effect \"" << alias << "\"";
-    EXPECT_TRUE(listed.count(std::string(kUnmatchableEffect)));
 }
 
 // ---------------------------------------------------------------------------

@@ -380,8 +380,8 @@ TEST(CharacterSelection, HowToPlayFromThePauseMenuShowsTheOverview) {
     TestWorld world;
     LevelChooseCharacter* level = EnterSelection(world);
     world.Tap(VK_ESCAPE);
-    world.Tap(VK_DOWN);
-    world.Tap(VK_DOWN);
+    world.Tap(VK_UP);
+    world.Tap(VK_UP);
     ASSERT_EQ(level->menu->CurrentScreen()->buttons[level->menu->CurrentScreen()->selected]->name, "HowToPlayButton");
     world.Tap(VK_RETURN);
     ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_HOW_TO_PLAY);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <list>
 #include <string>
@@ -16,6 +17,7 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "graphics/Sprite.h"
+#include "graphics/ViewCamera.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
@@ -169,9 +171,44 @@ TEST(GameFlow, EscapeTogglesThePauseScreenAndThePauseFlag) {
     EXPECT_TRUE(GamePaused());
 }
 
+// "Main menu", below "Resume", asks first; "No" goes back to the pause
+// screen, "Yes, leave" ends the match in the main menu.
+TEST(GameFlow, PauseMenuLeavesTheMatchForTheMainMenuAfterAsking) {
+    TestWorld world;
+    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->score = {1, 0, 1};
+    world.logic->selectedLevels = {13, 12, 14};
+    world.logic->StartMatchRound(LEVEL_MINI1);
+    world.Step();
+    IGameLevel* level = world.logic->currentLevel;
+
+    world.Tap(VK_ESCAPE);
+    world.Tap(VK_DOWN);
+    ASSERT_EQ(level->menu->CurrentScreen()->buttons[level->menu->CurrentScreen()->selected]->name, "MainMenuButton");
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_CONFIRM_MAIN_MENU);
+    EXPECT_FLOAT_EQ(level->menu->Screen(SCREEN_CONFIRM_MAIN_MENU)->alphaGoal, 1.0f);
+    world.Tap(VK_RETURN);  // "No" is listed first on the question
+    EXPECT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MINI1);
+    EXPECT_TRUE(GamePaused());
+
+    world.Tap(VK_RETURN);  // the highlight stayed on "Main menu"
+    ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_CONFIRM_MAIN_MENU);
+    world.Tap(VK_RIGHT);
+    world.Tap(VK_RETURN);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 0);
+    EXPECT_TRUE(world.logic->selectedLevels.empty());
+    EXPECT_TRUE(world.core->IsRunning());
+}
+
 TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     TestWorld world;
+    // Rounds of a match: each goes back to the board, which keeps the score.
+    world.logic->matchRound = true;
     world.logic->RecordRoundWinner(23);
+    world.logic->matchRound = true;
     world.logic->RecordRoundWinner(PLAYER1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);
     EXPECT_EQ(world.logic->score.p1Wins, 1);
@@ -202,6 +239,7 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     TestWorld world;
     EnterMainMenu(world);
     world.logic->score = {1, 0, 1};
+    world.logic->matchRound = true;  // the round of a match, so it is counted on the board
     world.logic->ShowRoundWinner(PLAYER2);
     const RoundEndDisplay& r = world.logic->roundEnd;
     ASSERT_EQ(r.p1Row.size(), 2u);
@@ -210,6 +248,9 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     EXPECT_EQ(SpriteOf(r.roundRow[2])->texture, "number2");  // round 2 ...
     EXPECT_EQ(SpriteOf(r.roundRow[3])->texture, "number3");  // ... of 3
     EXPECT_TRUE(r.active);
+    // The main menu keeps no score of its own: no points beside the portraits.
+    ASSERT_EQ(r.scoreRow.size(), 6u);
+    for (GameObject* o : r.scoreRow) EXPECT_FLOAT_EQ(SpriteOf(o)->material.transparency, 0.0f);
 
     // While the display shows, the level stands still; after 5 s the round is counted.
     world.StepSeconds(5.2f);
@@ -262,6 +303,46 @@ TEST(GameFlow, ZoomInKeepsTheDepthGoalOfItsFirstCall) {
     level->ZoomIn(world.logic->cursor);  // from -20: a fresh goal would be -40
     world.StepSeconds(1.0f);
     EXPECT_NEAR(world.graphics->camera.position.z, zoomed, 0.5f);
+}
+
+// A winner at the edge of the level is seen off centre: the zoomed view
+// never reaches past the level, which fills a 16:9 window at rest, but
+// always shows the winner, on a 4:3 window too.
+TEST(GameFlow, TheWinnerZoomStaysWithinTheLevel) {
+    struct Case {
+        Vec2 winner;
+        bool centred;  // far enough from every edge to be in the middle of the view
+        int width, height;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f}, true, 1280, 720},      {{5.0f, -3.0f}, true, 1280, 720},
+        {{18.5f, 0.0f}, false, 1280, 720},    {{-19.0f, -11.0f}, false, 1280, 720},
+        {{17.0f, 11.5f}, false, 1280, 720},   {{18.5f, 0.0f}, false, 1024, 768},
+        {{-19.0f, 11.0f}, false, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winner.x << ", " << c.winner.y << " on " << c.width << "x" << c.height);
+        TestWorld world;
+        world.graphics->SetWindow(nullptr, c.width, c.height);
+        EnterMainMenu(world);
+        IGameLevel* level = world.logic->currentLevel;
+        TransformOf(world.logic->cursor)->position = c.winner;
+        level->ZoomIn(world.logic->cursor);
+        world.StepSeconds(1.5f);
+        const Vec3 camera = world.graphics->camera.position;
+        const Viewport& viewport = world.graphics->GetViewport();
+        const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
+        const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, camera.z);
+        ASSERT_LT(zoomed.y, rest.y * 0.5f) << "zoomed in";
+        EXPECT_LE(std::fabs(camera.x) + zoomed.x, rest.y * 16.0f / 9.0f + 0.05f);
+        EXPECT_LE(std::fabs(camera.y) + zoomed.y, rest.y + 0.05f);
+        EXPECT_LE(std::fabs(c.winner.x - camera.x), zoomed.x) << "the winner is in the picture";
+        EXPECT_LE(std::fabs(c.winner.y - camera.y), zoomed.y);
+        if (c.centred) {
+            EXPECT_NEAR(camera.x, c.winner.x, 0.05f);
+            EXPECT_NEAR(camera.y, c.winner.y, 0.05f);
+        }
+    }
 }
 
 TEST(GameFlow, BehaviourPassSkipsDeadOwnersAndDropsThemAfterTheWalk) {
@@ -327,6 +408,43 @@ TEST(GameFlow, JumpsToLevelsThatDoNotExistChangeNothing) {
     EXPECT_FALSE(GamePaused());
     EXPECT_NE(out.find("no level with id 22"), std::string::npos);
     EXPECT_EQ(world.logic->GetLevel(22), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The round end of a level reached one way or another: where the game goes
+// 5 s after the display came up.
+TEST(GameFlow, ARoundEndsOnTheBoardOnlyWhenAMatchStartedIt) {
+    struct Case {
+        const char* what;
+        bool byBoard;
+        int after;
+    };
+    const Case cases[] = {
+        {"started by the board", true, LEVEL_SELECTION},
+        {"started by a development key", false, LEVEL_MAIN_MENU},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld world;
+        EnterMainMenu(world);
+        if (c.byBoard) {
+            world.logic->StartMatchRound(LEVEL_MINI1);
+        } else {
+            world.Tap(VK_F1);
+        }
+        ASSERT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MINI1);
+        world.logic->ShowRoundWinner(PLAYER1);
+        world.StepSeconds(5.2f);
+        EXPECT_EQ(world.logic->GetCurrentLevelId(), c.after);
+        if (c.after == LEVEL_SELECTION) {
+            EXPECT_EQ(world.logic->score.p1Wins, 1);
+        } else {
+            EXPECT_EQ(world.logic->score.roundsPlayed, 0) << "no match goes on";
+        }
+    }
 }
 
 }  // namespace

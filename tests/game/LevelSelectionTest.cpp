@@ -176,8 +176,11 @@ TEST(LevelSelection, PausingFreezesTheShuffleAndItGoesOnFromTheSameCard) {
     world.logic->ChangeLevel(LEVEL_SELECTION);
     LevelSelection* board = Board(world);
     world.Step(40);
+    EXPECT_FLOAT_EQ(AlphaOf(board->roundNum), 1.0f);
     world.Tap(VK_ESCAPE);
     ASSERT_TRUE(GamePaused());
+    // The round badge would stand on the pause panel's top edge.
+    for (GameObject* badge : {board->roundLabel, board->colon, board->roundNum}) EXPECT_FLOAT_EQ(AlphaOf(badge), 0.0f);
     const std::string card = TextureOf(board->moving);
     const int next = board->remaining[board->cardIndex];
     const float waited = board->sinceStep;
@@ -190,6 +193,7 @@ TEST(LevelSelection, PausingFreezesTheShuffleAndItGoesOnFromTheSameCard) {
 
     world.Tap(VK_ESCAPE);
     ASSERT_FALSE(GamePaused());
+    EXPECT_FLOAT_EQ(AlphaOf(board->roundNum), 1.0f);
     int frames = 0;
     while (TextureOf(board->moving) == card && frames++ < 60) world.Step();
     EXPECT_EQ(TextureOf(board->moving), PoolIcon(next));

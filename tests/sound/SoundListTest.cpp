@@ -39,8 +39,10 @@ TEST(SoundList, EachLineIsSortedAndReported) {
          "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"bg\" for \"bgmusic-music.ogg\"\n"},
         {"XXthing-thing.wav", "", "", "",
          "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"XX\" for \"XXthing-thing.wav\"\n"},
-        // An underscore can never be part of an alias.
-        {"FXExplo_Electric1-explo.wav", "", "", "", kBadName + "\"FXExplo_Electric1-explo.wav\"\n"},
+        // An underscore may be part of an alias, but a file name starts with a letter or digit.
+        {"FXExplo_Electric1-explo.wav", "", "FXExplo_Electric1|explo.wav",
+         "SOUND: \"FXExplo_Electric1-explo.wav\"is loaded successfully! \n", ""},
+        {"FXBoom-_boom.wav", "", "", "", kBadName + "\"FXBoom-_boom.wav\"\n"},
         {"", "", "", "", kBadName + "\"\"\n"},
         {"FXShort-ab", "", "", "", kBadName + "\"FXShort-ab\"\n"},
         {"FXTrailing-a.wav ", "", "", "", kBadName + "\"FXTrailing-a.wav \"\n"},
@@ -79,7 +81,7 @@ TEST(SoundList, EachLineIsSortedAndReported) {
 // cares about: letters of both cases, digits, dashes, other printable
 // characters, the two line breaks and a zero byte.
 TEST(SoundList, ShapeTestAgreesWithTheRegularExpression) {
-    const std::regex pattern("([A-Z0-9]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
+    const std::regex pattern("([A-Z0-9_]+-+[A-Z0-9]+.+[A-Z0-9])", std::regex::icase);
     const std::string alphabet("aZ0-._\r\n\0", 9);
     std::string line;
     int checked = 0;

@@ -87,12 +87,12 @@ TEST_F(SoundSystem, OpensWith512ChannelsAndLoadsMusicAsLoopingStreams) {
         if (call.rfind("stream ", 0) == 0 || call.rfind("sound ", 0) == 0) loads.push_back(call);
     // Music first, then effects, each in file order.
     EXPECT_EQ(loads, (std::vector<std::string>{
-                         "stream " + media + "theme.ogg", "stream " + media + "menu.ogg", "sound " + media + "move.wav",
+                         "stream " + media + "theme.ogg", "stream " + media + "menu.ogg", "sound " + media + "explo.wav", "sound " + media + "move.wav",
                          "sound " + media + "ready.wav", "sound " + media + "go.wav", "sound " + media + "hit.wav"}));
     EXPECT_EQ(sound->Music().size(), 2u);
     EXPECT_TRUE(sound->Music().count("BGmusic"));
-    EXPECT_EQ(sound->Effects().size(), 4u);
-    EXPECT_FALSE(sound->Effects().count("FXExplo_Electric1"));
+    EXPECT_EQ(sound->Effects().size(), 5u);
+    EXPECT_TRUE(sound->Effects().count("FXExplo_Electric1"));
     EXPECT_TRUE(audio->sounds[sound->Music().at("BGmusic").sound - 1].looping);
     EXPECT_FALSE(audio->sounds[sound->Effects().at("FXGoSound").sound - 1].looping);
 }
@@ -118,11 +118,11 @@ TEST_F(SoundSystem, UnlistedAliasesDoNothing) {
     Start(kList);
     const std::size_t calls = audio->calls->size();
     testing::internal::CaptureStdout();
-    for (const char* alias : {"FXExplo_Electric1", "bgmusic", "FXNotThere", "BGNotThere", ""}) {
+    for (const char* alias : {"bgmusic", "FXNotThere", "BGNotThere", ""}) {
         sound->PlayFX(alias);
         sound->PlayBG(alias);
     }
-    EXPECT_FALSE(sound->ResumeFX("FXExplo_Electric1"));
+    EXPECT_FALSE(sound->ResumeFX("FXNotThere"));
     EXPECT_FALSE(sound->ResumeFX("BGmusic"));
     EXPECT_TRUE(sound->ResumeFX("FXGoSound"));  // listed, never played: nothing to resume
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");

@@ -50,9 +50,11 @@ constexpr int kEasingBackIn = 5;
 // must lie in front of it: at the overlay's own depth the depth test keeps
 // the overlay off every texel a picture drew, the half-transparent rims of
 // portraits and digits included, and the level shows through there as a
-// bright halo. The band stays level with the overlay on purpose: the strip
-// behind the banner keeps a glimpse of the level while the rest goes black.
+// bright halo. The band behind the banner lies in front of the overlay too:
+// level with it, it kept a strip of the level (tutorial panel and all)
+// showing across the middle of the display.
 constexpr float kOverlayDepth = 1.8f;
+constexpr float kBandDepth = 1.801f;
 constexpr float kRoundStripDepth = 1.802f;
 constexpr float kRoundEndPictureDepth = 1.805f;
 constexpr float kBannerDepth = 1.81f;
@@ -60,6 +62,29 @@ constexpr float kBannerDepth = 1.81f;
 // depth (about 42 units across there); narrower ones leave the level
 // showing at the sides.
 constexpr float kFullWidthScaleX = 24.0f;
+// The overlay turns the level behind the round-end display black this fast.
+constexpr float kDarkenSeconds = 0.5f;
+
+// The portraits and the match's score digits slide in at these x; both stay
+// whole on a 4:3 window as well (about 31 units across at their depth).
+constexpr float kPortraitX = -12.0f;
+constexpr float kMatchDigitX = 11.0f;
+
+// The round counter, "Round <n> / 3" on a yellow strip, left to right with
+// the strip last; its digits are square, the slash half as wide.
+constexpr float kRoundRowY = -9.5f;
+constexpr float kRoundDigitScale = 1.5f;
+
+// The minigame's own scores beside each portrait: a picture of what was
+// counted, then the digits.
+constexpr float kScorePictureX = -6.5f;
+constexpr float kScoreDigitsX = -4.5f;
+constexpr float kScoreDigitStep = 1.6f;
+constexpr float kScoreScale = 1.0f;
+constexpr float kScoreDigitScale = 1.3f;
+constexpr int kMostScoreShown = 99;
+const char* const kScoreDigits[] = {"number0", "number1", "number2", "number3", "number4",
+                                    "number5", "number6", "number7", "number8", "number9"};
 
 void AttachAI(Component& component) {
     if (gLogic) gLogic->AddAI(static_cast<AI*>(&component));
@@ -180,6 +205,7 @@ void GameLogic::ChangeLevel(int id) {
     }
     if (Sound* sound = Sound::Instance()) sound->StopAll();
     levelSwitched = true;
+    matchRound = false;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
     if (Graphics* graphics = Graphics::Instance()) {
@@ -215,6 +241,7 @@ void GameLogic::ClearAIComponents() {
     roundEnd.p1RowLayout.clear();
     roundEnd.p2RowLayout.clear();
     roundEnd.roundRowLayout.clear();
+    roundEnd.scoreRow.clear();
 }
 
 void GameLogic::AddAI(AI* component) {
@@ -331,7 +358,7 @@ void GameLogic::UpdateTransition(float dt) {
                     t.alphaGoal = 1.0f;
                     if (overlay)
                         StartTween(kEasingApproach, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
-                                   &t.alphaGoal, 5.0f);
+                                   &t.alphaGoal, kDarkenSeconds);
                 }
                 t.started = true;
             }
@@ -353,28 +380,58 @@ void GameLogic::ResetRoundEndDisplay() {
     r.active = false;
     r.elapsed = 0.0f;
     const CharacterChoice& choice = characterChoice();
-    r.p1RowLayout = {{choice.p1Character, -13.0f, -5.0f}, {"black", 9.0f, -5.0f}};
-    r.p2RowLayout = {{choice.p2Character, -13.0f, 5.0f}, {"black", 9.0f, 5.0f}};
-    r.roundRowLayout = {{"round", -5.0f, -9.5f}, {"slash", 2.0f, -9.5f}, {"number1", -1.0f, -9.5f},
-                        {"number2", 5.5f, -9.5f}, {"yellow", 0.0f, -9.5f}};
+    r.p1RowLayout = {{choice.p1Character, kPortraitX, -5.0f}, {"black", kMatchDigitX, -5.0f}};
+    r.p2RowLayout = {{choice.p2Character, kPortraitX, 5.0f}, {"black", kMatchDigitX, 5.0f}};
+    const float d = kRoundDigitScale;
+    r.roundRowLayout = {{"round", -3.3f, kRoundRowY, 3.0f, 2.0f},
+                        {"slash", 2.6f, kRoundRowY, d * 0.5f, d},
+                        {"number1", 0.9f, kRoundRowY, d, d},
+                        {"number3", 4.3f, kRoundRowY, d, d},
+                        {"yellow", -0.4f, kRoundRowY, 6.8f, 2.2f}};
     if (r.digitTextures.empty())
         r.digitTextures = {"number0", "number1", "number2", "number3", "number4", "number5"};
 
     r.p1Banner = CreatePicture("p1win", "winDisplay-Player1Win", "Player1Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
     r.p2Banner = CreatePicture("p2win", "winDisplay-Player2Win", "Player2Win", 0.0f, 0.0f, 10.0f, 5.0f, kBannerDepth, 0.0f);
-    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, kFullWidthScaleX, 4.5f, kOverlayDepth, 0.0f);
+    r.band = CreatePicture("black", "winDisplay-black", "black", 0.0f, 0.0f, kFullWidthScaleX, 4.5f, kBandDepth, 0.0f);
     const auto build = [](const std::vector<LayoutEntry>& layout, std::vector<GameObject*>& row) {
         row.clear();
         for (const LayoutEntry& e : layout) {
             // The yellow strip lies behind the round label and digits.
             const float depth = e.texture == "yellow" ? kRoundStripDepth : kRoundEndPictureDepth;
-            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, 5.0f, 5.0f, depth, 0.0f));
+            row.push_back(CreatePicture(e.texture, e.texture, e.texture, e.x, e.y, e.scaleX, e.scaleY, depth, 0.0f));
         }
     };
     build(r.p1RowLayout, r.p1Row);
     build(r.p2RowLayout, r.p2Row);
     build(r.roundRowLayout, r.roundRow);
+
+    std::vector<LayoutEntry> scores;
+    for (float y : {r.p1RowGoalY, r.p2RowGoalY}) {
+        scores.push_back({"invisible", kScorePictureX, y, kScoreScale, kScoreScale});
+        for (int i = 0; i < 2; ++i)
+            scores.push_back({"number0", kScoreDigitsX + kScoreDigitStep * static_cast<float>(i), y, kScoreDigitScale,
+                              kScoreDigitScale});
+    }
+    build(scores, r.scoreRow);
 }
+
+namespace {
+
+// Shows `picture` and `score` (one or two digits) on three objects of the
+// round-end display's score row.
+void ShowScore(GameObject* const* objects, const std::string& picture, int score) {
+    score = std::clamp(score, 0, kMostScoreShown);
+    SetTexture(objects[0], picture);
+    SetTransparency(objects[0], 1.0f);
+    const bool twoDigits = score >= 10;
+    SetTexture(objects[1], kScoreDigits[twoDigits ? score / 10 : score % 10]);
+    SetTexture(objects[2], kScoreDigits[score % 10]);
+    SetTransparency(objects[1], 1.0f);
+    SetTransparency(objects[2], twoDigits ? 1.0f : 0.0f);
+}
+
+}  // namespace
 
 std::string RoundEndDisplay::Digit(int n) const {
     if (digitTextures.empty()) return "number0";
@@ -406,7 +463,7 @@ void GameLogic::ShowRoundWinner(int winner) {
         GameObject* p2 = r.p2Row[i];
         SetTransparency(p1, 1.0f);
         SetTransparency(p2, 1.0f);
-        const float x = i == 0 ? -13.0f : 12.0f;
+        const float x = i == 0 ? kPortraitX : kMatchDigitX;
         Transform* t1 = TransformOf(p1);
         Transform* t2 = TransformOf(p2);
         if (!t1 || !t2) continue;
@@ -422,28 +479,15 @@ void GameLogic::ShowRoundWinner(int winner) {
     }
 
     // The round counter reads: round <n> / 3 on a yellow strip.
-    for (size_t i = 0; i < r.roundRow.size(); ++i) {
-        GameObject* o = r.roundRow[i];
-        SetTransparency(o, 1.0f);
-        Transform* t = TransformOf(o);
-        if (!t) continue;
-        t->scale = {2.0f, 2.0f};
-        switch (i) {
-            case 0: t->position.x += 1.0f; t->scale = {3.0f, 2.0f}; break;
-            case 1: t->position.x -= 0.2f; t->scale = {1.0f, 2.0f}; break;
-            case 2:
-                SetTexture(o, r.Digit(score.roundsPlayed + 1));
-                t->position.x += 1.0f;
-                t->scale = {2.0f, 1.5f};
-                break;
-            case 3:
-                SetTexture(o, r.Digit(3));
-                t->position.x -= 1.7f;
-                t->scale = {1.5f, 1.7f};
-                break;
-            case 4: t->position.x -= 1.0f; t->scale = {6.0f, 2.3f}; break;
-            default: break;
-        }
+    for (GameObject* o : r.roundRow) SetTransparency(o, 1.0f);
+    if (r.roundRow.size() > 2) SetTexture(r.roundRow[2], r.Digit(score.roundsPlayed + 1));
+
+    int p1Score = 0;
+    int p2Score = 0;
+    std::string picture;
+    if (currentLevel && r.scoreRow.size() == 6 && currentLevel->FinalScores(p1Score, p2Score, picture)) {
+        ShowScore(&r.scoreRow[0], picture, p1Score);
+        ShowScore(&r.scoreRow[3], picture, p2Score);
     }
     if (Graphics* graphics = Graphics::Instance()) graphics->camera.Shake(0.1f, 1.0f);
 }
@@ -462,7 +506,28 @@ void GameLogic::RecordRoundWinner(int winner) {
     if (!score.Count(winner))
         std::printf("The match is already decided; this round is not counted and the score stays\n");
     std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
+    if (!matchRound) {
+        ReturnToMainMenu();
+        return;
+    }
     ChangeLevel(LEVEL_SELECTION);
+}
+
+void GameLogic::StartMatchRound(int id) {
+    ChangeLevel(id);
+    matchRound = currentLevelId == id;
+}
+
+void GameLogic::ResetBoard() {
+    const auto board = levels.find(LEVEL_SELECTION);
+    if (board == levels.end()) return;
+    if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+}
+
+void GameLogic::ReturnToMainMenu() {
+    ResetBoard();
+    // The main menu's start resets the match score and the bear picks.
+    ChangeLevel(LEVEL_MAIN_MENU);
 }
 
 void GameLogic::ResetMatch() {

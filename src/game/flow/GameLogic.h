@@ -53,6 +53,8 @@ struct LayoutEntry {
     std::string texture;
     float x = 0.0f;
     float y = 0.0f;
+    float scaleX = 5.0f;
+    float scaleY = 5.0f;
 };
 
 // The winner banner, both players' portraits and score digits, and the round
@@ -68,6 +70,10 @@ struct RoundEndDisplay {
     std::vector<LayoutEntry> p1RowLayout, p2RowLayout, roundRowLayout;
     std::vector<std::string> digitTextures;
     std::vector<GameObject*> roundRow;
+    // The minigame's own final scores, for a minigame that keeps them: per
+    // player a picture of what was counted and up to two digits (player 1's
+    // three objects first). Hidden for the others.
+    std::vector<GameObject*> scoreRow;
 
     // The digit texture for `n`; counts past the last digit show the last one.
     std::string Digit(int n) const;
@@ -105,8 +111,22 @@ public:
     IGameLevel* GetLevel(int id) const;
     int GetCurrentLevelId() const { return currentLevelId; }
 
+    // The current level can be seen: the black overlay of the last switch
+    // has faded away.
+    bool LevelShowing() const { return transition.state == LevelTransition::IDLE && !levelSwitched; }
+
+    // Starts a minigame as the next round of the match (the board does this):
+    // its round end goes back to the board.
+    void StartMatchRound(int id);
+    // Ends the match for the main menu: the board's next match starts full.
+    void ReturnToMainMenu();
+    // Empties the board's record of minigames already played.
+    void ResetBoard();
+
     void ShowRoundWinner(int winner);
-    // Credits the round, prints the score and returns to the shuffle board.
+    // Credits the round, prints the score and returns to the shuffle board;
+    // a round that no match started (a development key) goes to the main
+    // menu instead, since there is no match to go on with.
     void RecordRoundWinner(int winner);
     bool IsMatchOver() const { return score.IsMatchOver(); }
     void ResetMatch();
@@ -119,6 +139,8 @@ public:
     void AddLevel(int id, IGameLevel* level);
 
     bool levelSwitched = false;
+    // The current level was started by StartMatchRound; every other switch clears it.
+    bool matchRound = false;
     LevelTransition transition;
     RoundEndDisplay roundEnd;
     MatchScore score;

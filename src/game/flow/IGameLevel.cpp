@@ -30,15 +30,24 @@ namespace {
 constexpr int kEasingApproach = 0;
 constexpr int kEasingBounceOut = 2;
 
-// The pause screen and its confirm-quit question, laid out by button name.
+// The pause screen and its two questions, laid out by button name.
 constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.6f, -4.0f, 2.0f},
     {SCREEN_CONFIRM_QUIT, "NoQuit", 17, 23, 1.6f, 4.0f, 2.0f},
-    {SCREEN_PAUSE, "ResumeGame", 12, 18, 1.6f, 0.0f, -1.0f},
-    {SCREEN_PAUSE, "FullScreen", 15, 15, 1.6f, 0.0f, 1.0f},
-    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 1.6f, 0.0f, 3.0f},
-    {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 5.0f},
+    {SCREEN_CONFIRM_MAIN_MENU, "ConfirmMainMenu", 14, 14, 1.6f, -4.0f, 2.0f},
+    {SCREEN_CONFIRM_MAIN_MENU, "NoQuit", 17, 23, 1.6f, 4.0f, 2.0f},
+    {SCREEN_PAUSE, "ResumeGame", 12, 18, 1.6f, 0.0f, -2.0f},
+    {SCREEN_PAUSE, "MainMenuButton", 13, 13, 1.6f, 0.0f, 0.0f},
+    {SCREEN_PAUSE, "FullScreen", 15, 15, 1.6f, 0.0f, 2.0f},
+    {SCREEN_PAUSE, "HowToPlayButton", 26, 26, 1.6f, 0.0f, 4.0f},
+    {SCREEN_PAUSE, "QuitGame", 27, 27, 1.6f, 0.0f, 6.0f},
 };
+
+// Every level is built to fill a window of this shape with the camera at rest.
+constexpr float kLevelAspect = 16.0f / 9.0f;
+
+// The match-score digits sit this far left and right of a score plate's centre.
+constexpr float kPlateDigitOffset = 0.625f;
 
 // A template object for the menu: type 0, never alive, with a box body.
 void CreateMenuTemplate(const char* name, float x, float y, float sx, float sy, float depth) {
@@ -86,7 +95,7 @@ void IGameLevel::CreateMenu(bool withPauseMenu) {
 
 void IGameLevel::LayoutPauseMenu() {
     if (!menu) return;
-    for (int index : {SCREEN_CONFIRM_QUIT, SCREEN_PAUSE}) {
+    for (int index : {SCREEN_CONFIRM_QUIT, SCREEN_CONFIRM_MAIN_MENU, SCREEN_PAUSE}) {
         if (MenuScreen* screen = menu->Screen(index)) {
             if (Transform* t = TransformOf(screen->object)) {
                 t->scale = {15.0f, 8.0f};
@@ -143,11 +152,7 @@ void IGameLevel::DebugKeys() {
         // the pause flag stays as it was too.
         const bool exists = logic->levels.count(jump.level) != 0;
         // Leaving a match for the main menu: the next match's board starts full.
-        if (jump.key == VK_F10) {
-            const auto board = logic->levels.find(LEVEL_SELECTION);
-            if (board != logic->levels.end())
-                if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
-        }
+        if (jump.key == VK_F10) logic->ResetBoard();
         logic->ChangeLevel(jump.level);
         if (exists && jump.pauseAfter) GamePaused() = true;
         return;
@@ -160,8 +165,17 @@ void IGameLevel::ZoomIn(GameObject* target) {
     // The depth goal is taken once per run, from the camera at the first zoom.
     static float goalZ = graphics->camera.position.z - 20.0f;
     if (Transform* t = TransformOf(target)) {
-        zoomGoalX = t->position.x;
-        zoomGoalY = t->position.y;
+        // The zoomed view stays within the level, which fills what the
+        // camera shows at rest on a 16:9 window (a narrower window shows
+        // less of it): a winner at the edge is seen off centre rather than
+        // beside the void past the level's edge.
+        const Viewport& viewport = graphics->GetViewport();
+        const Vec2 rest = ViewCamera::VisibleHalfSize(viewport, 0.0f);
+        const Vec2 level(std::max(rest.x, rest.y * kLevelAspect), rest.y);
+        const Vec2 zoomed = ViewCamera::VisibleHalfSize(viewport, goalZ);
+        const Vec2 room(std::max(level.x - zoomed.x, 0.0f), std::max(level.y - zoomed.y, 0.0f));
+        zoomGoalX = std::clamp(t->position.x, -room.x, room.x);
+        zoomGoalY = std::clamp(t->position.y, -room.y, room.y);
     }
     StartTween(kEasingApproach, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
     StartTween(kEasingApproach, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
@@ -257,8 +271,18 @@ void IGameLevel::CreateScoreDisplay() {
         return;
     }
     const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
-    const float x1 = coinRun ? 0.65f : -0.6f;
-    const float x2 = coinRun ? 1.95f : 0.65f;
+    float x1 = coinRun ? 0.65f : -0.6f;
+    float x2 = coinRun ? 1.95f : 0.65f;
+    float y = -11.0f;
+    // On a level with a score plate the digits sit on it, wherever the
+    // level put it.
+    for (GameObject* object : objects) {
+        const Transform* plate = object && object->name == "roundScorePlate" ? TransformOf(object) : nullptr;
+        if (!plate) continue;
+        x1 = plate->position.x - kPlateDigitOffset;
+        x2 = plate->position.x + kPlateDigitOffset;
+        y = plate->position.y;
+    }
     scoreP1 = factory->CloneObject(first);
     scoreP2 = factory->CloneObject(first);
     scoreP1->name = "ScoreP1";
@@ -267,7 +291,7 @@ void IGameLevel::CreateScoreDisplay() {
         {scoreP1, x1, logic->score.p1Wins}, {scoreP2, x2, logic->score.p2Wins}};
     for (const auto& row : rows) {
         if (Transform* t = TransformOf(row.object)) {
-            t->position = {row.x, -11.0f};
+            t->position = {row.x, y};
             t->scale = {0.5f, 0.5f};
         }
         if (Sprite* s = SpriteOf(row.object)) s->depth = 1.62f;

@@ -39,6 +39,9 @@ public:
     virtual void ZoomOut();
     virtual void CreatePlusIcons();
     virtual void ShowTutorial();
+    // The bears' own scores of this visit for the round end, with the
+    // picture of what they count. False for a level that keeps none.
+    virtual bool FinalScores(int& p1, int& p2, std::string& picture) const { return false; }
 
     void LayoutPauseMenu();
     void CreateScoreDisplay();

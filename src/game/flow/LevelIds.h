@@ -34,6 +34,8 @@ enum MenuScreenIndex : int {
     SCREEN_CREDITS = 4,
     SCREEN_CONFIRM_QUIT = 5,
     SCREEN_HOW_TO_PLAY = 6,
+    // Asked before a match is left for the main menu.
+    SCREEN_CONFIRM_MAIN_MENU = 7,
 };
 
 }  // namespace TovaskEngine

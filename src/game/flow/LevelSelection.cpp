@@ -222,6 +222,10 @@ void LevelSelection::Update(float dt) {
     }
 
     FollowMouse();
+    // The round badge stands at the top edge of the pause panel's place: it
+    // steps aside while the pause menu is open (the podium hides it for good).
+    if (logic && !logic->IsMatchOver())
+        for (GameObject* object : {roundLabel, colon, roundNum}) SetTransparency(object, menuOpen ? 0.0f : 1.0f);
     // While the pause menu is open the board stands still.
     if (!GamePaused() && logic) {
         const int roundsPlayed = logic->score.roundsPlayed;
@@ -301,7 +305,7 @@ void LevelSelection::ShuffleFrame(float dt) {
         startCountdown = kStartSeconds;
         stepThreshold = sinceStep = 0.0f;
         cardIndex = 0;
-        logic->ChangeLevel(target);
+        logic->StartMatchRound(target);
     }
 }
 

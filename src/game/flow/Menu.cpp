@@ -289,6 +289,15 @@ bool MenuButton::HandleKey(int key) {
                         t->scale = {10.0f, 5.0f};
                     }
             }
+        } else if (name == "MainMenuButton") {
+            pressed = false;
+            menu->SwitchTo(SCREEN_CONFIRM_MAIN_MENU);
+            if (MenuScreen* confirm = menu->Screen(SCREEN_CONFIRM_MAIN_MENU))
+                Place(confirm->object, 0.0f, 0.0f, 10.0f, 5.0f, 1.59f);
+        } else if (name == "ConfirmMainMenu") {
+            pressed = false;
+            GameLogic::Instance()->ReturnToMainMenu();
+            return true;
         } else if (name == "ResumeGame") {
             pressed = false;
             menu->SetScreenVisible(false, menu->currentScreen);

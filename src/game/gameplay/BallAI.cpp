@@ -54,6 +54,15 @@ void ApplyBallSpeedCap(Body& ball) {
     if (q > kBallSpeedLimitSquared) ball.velocity *= 1.0f - (q - kBallSpeedLimitSquared) / kBallSpeedLimitSquared;
 }
 
+void KickOff(GameObject& ball) {
+    if (auto* transform = ball.Get<Transform>(CT_TRANSFORM)) transform->position = kKickOffPosition;
+    if (auto* body = ball.Get<Body>(CT_BODY)) {
+        body->velocity = kKickOffVelocity;
+        // The shape follows its transform only when physics moves the body.
+        body->shape->position = kKickOffPosition;
+    }
+}
+
 // --- ballAI -------------------------------------------------------------------
 
 void ballAI::Init() { frameInterval = kBallFrameSeconds; }
@@ -99,6 +108,8 @@ void wallAI::OnCollide(CollideMessage& message) {
     // Split the velocity into its parts along and across the wall, then turn
     // the part across the wall around.
     const Vec2 v = ballBody->velocity;
+    const float side = (ballBody->shape->position - line.start).Dot(line.normal);
+    if (side * line.normal.Dot(v) > 0.0f) return;  // already leaving the wall
     const float speed = v.Length();
     const Vec2 vHat = NormalizeOrKeep(v);
     Vec2 n = NormalizeOrKeep(line.normal);
@@ -150,8 +161,7 @@ void GoalAI::OnCollide(CollideMessage& message) {
         scored = true;
         PlayEffect("FXGoalEnter");
         BlinkObject(goal);
-        if (auto* transform = ball->Get<Transform>(CT_TRANSFORM)) transform->position = kKickOffPosition;
-        if (auto* body = ball->Get<Body>(CT_BODY)) body->velocity = kKickOffVelocity;
+        KickOff(*ball);
         BlinkObject(ball);
     }
     Deflect(goal, ball);

@@ -7,11 +7,16 @@
 namespace TovaskEngine {
 
 class Body;
+class GameObject;
 
 // Slows a ball that got too fast: with q = |v|^2 above 750 the velocity is
 // scaled by 1 - (q - 750) / 750. Anything that bounces the ball calls this
 // right after the bounce.
 void ApplyBallSpeedCap(Body& ball);
+
+// Puts the ball on the kick-off spot at the centre, leaving straight down, as
+// after a goal.
+void KickOff(GameObject& ball);
 
 class ballAI : public subAI {
 public:
@@ -27,7 +32,10 @@ public:
     float frameInterval = 0.0f;  // seconds per animation frame
 };
 
-// A wall is a line segment; the ball leaves it mirrored about the segment.
+// A wall is a line segment; a ball heading towards it leaves mirrored about
+// the segment. A ball already heading away is left alone: it may still touch
+// the wall in the next frames, and mirroring it again would turn it back
+// into the wall and through it.
 class wallAI : public subAI {
 public:
     void Init() override {}

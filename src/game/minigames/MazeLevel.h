@@ -14,9 +14,11 @@ class GameObject;
 
 class MazeLevel : public MinigameLevel {
 public:
-    // The maze is seen a little higher and from a little further away than
-    // the other levels; the level switch puts the camera back.
-    static constexpr Vec3 kCameraShift{0.0f, -0.5f, 0.25f};
+    // The maze is seen a little higher and from further away than the other
+    // levels: far enough to show all of it on a 16:9 window, its bottom rows
+    // and the score plate on its top hedge row included. The level switch
+    // puts the camera back.
+    static constexpr Vec3 kCameraShift{0.0f, -0.55f, 1.7f};
 
     // Where a bear picks up its key and where it may finish. Player 2's exit
     // runs along nearly the whole bottom row, so it can finish anywhere there,

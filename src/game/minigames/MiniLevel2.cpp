@@ -12,6 +12,7 @@
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
+#include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 
 namespace TovaskEngine {
@@ -29,6 +30,12 @@ constexpr MinigameSetup kCrownSetup{
 
 constexpr const char* kSparkEmitter = "crown_spark_explode";
 constexpr const char* kMessageBoxTexture = "MessageBox";
+// The message's two lines: from the box's left edge in world units, and one
+// line's height in pixels (the text font's size and a little gap).
+constexpr float kMessageMargin = 0.9f;
+constexpr float kMessageLineHeight = 31.0f;
+// Where the lines start when the level file has no message box.
+constexpr Vec2 kMessageTextStart{-2.8f, -8.75f};
 
 bool ShowsTexture(GameObject* object, const char* texture) {
     Sprite* sprite = SpriteOf(object);
@@ -68,18 +75,25 @@ void MiniLevel2::UpdateRules(float dt) {
 }
 
 void MiniLevel2::ShowCrownText() {
+    // Both lines start at the same place inside the message box, one above
+    // the other around its middle; texts are placed by their top-left pixel.
+    Vec2 start = kMessageTextStart;
+    for (GameObject* object : objects) {
+        if (!ShowsTexture(object, kMessageBoxTexture)) continue;
+        SetTransparency(object, 0.5f);
+        if (const Transform* box = TransformOf(object))
+            start = {box->position.x - box->scale.x + kMessageMargin, box->position.y};
+    }
     if (Graphics* graphics = Graphics::Instance()) {
-        const float w = static_cast<float>(graphics->clientWidth);
-        const float h = static_cast<float>(graphics->clientHeight);
+        float x = 0.0f, y = 0.0f;
+        graphics->WorldToScreen(start.x, start.y, x, y);
         graphics->QueueText(crownHolder == 1 ? "Player 1 has the CROWN!" : "Player 2 has the CROWN!",
-                            {0.435f * w, 0.1f * h});
+                            {x, y - kMessageLineHeight});
         // The hold time is cut to whole units before it is taken from 8, so
         // the count reads 8 for the whole first unit and 1 in the last one.
         const int left = static_cast<int>(kWinningHoldTime) - static_cast<int>(crownHoldTime);
-        graphics->QueueText(std::to_string(left) + " seconds left to win.", {0.4475f * w, 0.13f * h});
+        graphics->QueueText(std::to_string(left) + " seconds left to win.", {x, y});
     }
-    for (GameObject* object : objects)
-        if (ShowsTexture(object, kMessageBoxTexture)) SetTransparency(object, 0.5f);
 }
 
 void MiniLevel2::MarkChangeOfHolder(float dt) {

@@ -16,6 +16,7 @@
 #include "game/minigames/Snowballs.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
+#include "graphics/UiLayer.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
@@ -38,6 +39,7 @@ constexpr MinigameSetup kSetup{
     .spawn2 = {-4.7f, 9.0f},
     .trail1 = "FootPrint_red_move",
     .trail2 = "FootPrint_yellow_move",
+    .scorePicture = "UnivCoin",
 };
 
 // World x of the three lanes down the middle of the run.
@@ -73,7 +75,6 @@ constexpr float kPhaseDStarts = 15.0f;
 constexpr float kLastSeconds = 10.0f;
 constexpr float kEndKeySeconds = 3.0f;
 constexpr float kClampSeconds = 2.0f;
-constexpr Vec2 kClockAt{0.4475f, 0.04f};  // fractions of the window size
 
 constexpr const char* kScrollerTexture = "minion_rush_3";
 
@@ -158,9 +159,10 @@ void MiniLevel8::UpdateRules(float dt) {
     if (!GamePaused()) CountDown(dt);
     if (Graphics* graphics = Graphics::Instance()) {
         // Whole seconds, cut toward zero: "0" shows for the whole last second.
-        graphics->QueueText(std::to_string(static_cast<int>(roundClock)),
-                            {kClockAt.x * static_cast<float>(graphics->clientWidth),
-                             kClockAt.y * static_cast<float>(graphics->clientHeight)});
+        // The text is placed by its top-left corner in pixels.
+        float x = 0.0f, y = 0.0f;
+        graphics->WorldToScreen(kClockText.x, kClockText.y, x, y);
+        graphics->QueueText(std::to_string(static_cast<int>(roundClock)), {x, y - UiLayer::kFontPixels / 2.0f});
     }
     if (roundClock != 0.0f) clampTimer -= dt;
     CheckTimeUp();

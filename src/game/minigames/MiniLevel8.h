@@ -18,6 +18,9 @@ class MiniLevel8 : public MinigameLevel {
 public:
     static constexpr int kLanes = 3;
     static constexpr float kRoundSeconds = 60.0f;
+    // Where the clock's text starts, in the world, halfway up its line: on
+    // the level file's "clockPlate", right of the plate's clock face.
+    static constexpr Vec2 kClockText{-3.0f, -11.1f};
 
     // The four stretches of the round clock, each with its own rain.
     enum class Phase { None, A, B, C, D };

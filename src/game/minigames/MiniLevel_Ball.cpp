@@ -8,6 +8,7 @@
 #include "game/flow/LevelIds.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/BallAI.h"
+#include "game/minigames/BallField.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -26,6 +27,7 @@ constexpr MinigameSetup kSetup{
     .musicFirst = true,
     .spawn1 = {-7.0f, 0.0f},
     .spawn2 = {7.0f, 0.0f},
+    .scorePicture = "ball",
 };
 
 struct GoalRow {
@@ -65,6 +67,7 @@ void MiniLevel_Ball::SetUpLevel() {
     ball = nullptr;
     for (GameObject* object : objects)
         if (object && object->type == BALL) ball = object;
+    field = FieldInsideWalls(objects);
 }
 
 void MiniLevel_Ball::CreateGoals() {
@@ -93,8 +96,9 @@ void MiniLevel_Ball::CreateGoals() {
 void MiniLevel_Ball::UpdateRules(float) {
     // Every frame, whatever else happened: a ball the bears or the walls
     // sped up is slowed back down.
-    if (ball)
-        if (Body* body = ball->Get<Body>(CT_BODY)) ApplyBallSpeedCap(*body);
+    if (!ball) return;
+    if (Body* body = ball->Get<Body>(CT_BODY)) ApplyBallSpeedCap(*body);
+    if (field) KeepBallInField(*field, *ball);
 }
 
 int MiniLevel_Ball::FindWinner() {

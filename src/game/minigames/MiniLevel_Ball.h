@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "game/minigames/MinigameLevel.h"
 
@@ -25,6 +26,8 @@ public:
     GameObject* ball = nullptr;
     // Red goals (player 1's side) first, then green, each by points 1, 2, 3.
     std::array<GameObject*, 6> goals{};
+    // Inside the level file's walls; the ball is kept there every frame.
+    std::optional<FieldArea> field;
 
 protected:
     void SetUpLevel() override;

@@ -38,6 +38,11 @@ constexpr float kLastSeconds = 10.0f;
 constexpr float kEndKeySeconds = 3.0f;
 constexpr int kSkipKey = KeyOf('R');
 constexpr float kBearHalfSize = 0.5f;
+// The level file's objects that make up the HUD: plates for the scores and
+// the clock, and the crown game's message box. They stay where they are in
+// the world, so the winner zoom would tear them from the texts on them.
+constexpr const char* kHudObjects[] = {"roundScorePlate", "scoreBadgeP1", "scoreBadgeP2", "clockPlate",
+                                       "crownMessage"};
 
 void PlayFX(const char* alias) {
     if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);
@@ -149,7 +154,10 @@ void MinigameLevel::Update(float dt) {
         const int winner = FindWinner();
         if (winner == PLAYER1 || winner == PLAYER2) roundWinner = winner;
     }
-    if (roundWinner != kNoWinner) PlayRoundEnd(roundWinner, Bear(PLAYER1), Bear(PLAYER2));
+    if (roundWinner != kNoWinner) {
+        PlayRoundEnd(roundWinner, Bear(PLAYER1), Bear(PLAYER2));
+        HideHud();
+    }
 
     DebugKeys();
     if (!logic || logic->currentLevel != this) return;
@@ -179,8 +187,12 @@ void MinigameLevel::UpdateStartSequence(float dt) {
         PlayFX("FXSkipTutorial");
         skipped = true;
     }
-    // The pause menu freezes the whole sequence where it is.
+    // The pause menu freezes the whole sequence where it is. A tutorial waits
+    // while the level is still behind the black overlay of the switch: its
+    // seconds are for reading it.
     if (menuOpen) return;
+    GameLogic* logic = GameLogic::Instance();
+    if (tutorialTime > 0.0f && logic && !logic->LevelShowing()) return;
 
     if (tutorialTime > 1.0f && tutorialTime <= kTutorialSeconds) {
         tutorialTime -= dt;
@@ -256,6 +268,15 @@ void MinigameLevel::UpdateRoundClock(float dt) {
     }
 }
 
+void MinigameLevel::HideHud() {
+    for (GameObject* object : objects)
+        if (object && std::find(std::begin(kHudObjects), std::end(kHudObjects), object->name) != std::end(kHudObjects))
+            SetTransparency(object, 0.0f);
+    SetTransparency(scoreP1, 0.0f);
+    SetTransparency(scoreP2, 0.0f);
+    if (Graphics* graphics = Graphics::Instance()) graphics->ClearTextQueue();
+}
+
 void MinigameLevel::SetPanelTransparency(float alpha) {
     // Every "Tutorial" object fades with the panel: a second panel left in a
     // file would otherwise cover the field for the whole round.
@@ -272,6 +293,14 @@ int MinigameLevel::OtherBear(int bear) { return bear == PLAYER1 ? PLAYER2 : PLAY
 bool MinigameLevel::BearIn(int bear, const FieldArea& area) const {
     Transform* t = TransformOf(Bear(bear));
     return t && area.Contains(t->position);
+}
+
+bool MinigameLevel::FinalScores(int& p1, int& p2, std::string& picture) const {
+    if (!setup.scorePicture) return false;
+    p1 = Score(PLAYER1);
+    p2 = Score(PLAYER2);
+    picture = setup.scorePicture;
+    return true;
 }
 
 int MinigameLevel::Score(int bear) const {

@@ -60,6 +60,10 @@ struct MinigameSetup {
     float timeLimit = 0.0f;
     LastSecondsWarning lastSecondsWarning = LastSecondsWarning::Once;
     Vec2 clockAt{0.4475f, 0.04f};  // clock text, as fractions of the window size
+    // The texture of what the bears' scores count (a ball for points, a
+    // coin), shown with the final scores on the round end; null for a
+    // minigame that keeps no score.
+    const char* scorePicture = nullptr;
 };
 
 inline constexpr int kNoWinner = 0;
@@ -77,6 +81,7 @@ public:
     // visit overrides this and calls it.
     void Free() override;
     int GetId() const final;
+    bool FinalScores(int& p1, int& p2, std::string& picture) const override;
 
     const MinigameSetup& Setup() const { return setup; }
 
@@ -123,6 +128,8 @@ private:
     void ShowPauseMenuIfFrozen();
     void UpdateRoundClock(float dt);
     void SetPanelTransparency(float alpha);
+    // From the moment the round has a winner: the winner zoom shows no HUD.
+    void HideHud();
 
     MinigameSetup setup;
     // What the level file lacks for this minigame's rules (null: nothing);

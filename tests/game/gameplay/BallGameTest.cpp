@@ -19,20 +19,25 @@ namespace {
 struct WallCase {
     const char* what;
     Vec2 halfVector;  // the wall runs from -halfVector to +halfVector
-    Vec2 before;
+    Vec2 before;      // the ball sits just below the wall (y = 0.5)
     Vec2 after;
+    int sounds;       // bounce sounds played
 };
 
-TEST(BallGame, WallMirrorsTheBallAndCapsItsSpeed) {
+TEST(BallGame, WallMirrorsAnArrivingBallAndCapsItsSpeed) {
     const float q1000 = std::sqrt(1000.0f);
     const WallCase cases[] = {
-        {"slow ball straight into a flat wall", {4, 0}, {0, 5}, {0, -5}},
-        {"slow ball at an angle", {4, 0}, {3, 4}, {3, -4}},
-        {"ball at the limit keeps its speed", {4, 0}, {0, std::sqrt(750.0f)}, {0, -std::sqrt(750.0f)}},
-        {"q = 900 leaves at 0.8 of its speed", {4, 0}, {18, 24}, {14.4f, -19.2f}},
-        {"q = 1000 leaves at two thirds", {4, 0}, {0, q1000}, {0, -q1000 * 2.0f / 3.0f}},
-        {"diagonal wall turns a fall into a roll", {1, 1}, {0, 5}, {5, 0}},
-        {"the wall's side does not matter", {-4, 0}, {3, 4}, {3, -4}},
+        {"slow ball straight into a flat wall", {4, 0}, {0, -5}, {0, 5}, 1},
+        {"slow ball at an angle", {4, 0}, {3, -4}, {3, 4}, 1},
+        {"ball at the limit keeps its speed", {4, 0}, {0, -std::sqrt(750.0f)}, {0, std::sqrt(750.0f)}, 1},
+        {"q = 900 leaves at 0.8 of its speed", {4, 0}, {18, -24}, {14.4f, 19.2f}, 1},
+        {"q = 1000 leaves at two thirds", {4, 0}, {0, -q1000}, {0, q1000 * 2.0f / 3.0f}, 1},
+        {"diagonal wall turns a climb into a roll", {1, 1}, {0, -5}, {-5, 0}, 1},
+        {"the wall's direction does not matter", {-4, 0}, {3, -4}, {3, 4}, 1},
+        // Still touching the wall a frame after a bounce: a second mirror
+        // would send it back into the wall.
+        {"a ball already leaving keeps going", {4, 0}, {3, 4}, {3, 4}, 0},
+        {"so does one leaving a reversed wall", {-4, 0}, {0, 5}, {0, 5}, 0},
     };
     for (const WallCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -42,7 +47,7 @@ TEST(BallGame, WallMirrorsTheBallAndCapsItsSpeed) {
         GameplayWorld::Touch(wall, ball);
         EXPECT_NEAR(BodyOf(ball)->velocity.x, c.after.x, 1e-3f);
         EXPECT_NEAR(BodyOf(ball)->velocity.y, c.after.y, 1e-3f);
-        EXPECT_EQ(world.EffectPlays("FXBallTreeSound"), 1);
+        EXPECT_EQ(world.EffectPlays("FXBallTreeSound"), c.sounds);
     }
 }
 

@@ -3,7 +3,10 @@
 // above 14 wins with player 1 asked first; the ball's speed cap.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/VirtualKeys.h"
 #include "game/flow/LevelIds.h"
@@ -141,6 +144,127 @@ TEST(BallLevel, TheBallIsSlowedEveryFrame) {
         EXPECT_NEAR(body->velocity.x, c.velocity.x * c.factor, 1e-3f);
         EXPECT_NEAR(body->velocity.y, c.velocity.y * c.factor, 1e-3f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Presses the bear's keys that move it towards `target`; lets go of the rest.
+void Chase(TestWorld& world, const std::array<int, 4>& leftRightUpDown, Vec2 from, Vec2 target) {
+    const Vec2 d = target - from;
+    const bool press[4] = {d.x < -0.2f, d.x > 0.2f, d.y < -0.2f, d.y > 0.2f};
+    for (int i = 0; i < 4; ++i) {
+        if (press[i]) world.keys.Press(leftRightUpDown[i]);
+        else world.keys.Release(leftRightUpDown[i]);
+    }
+}
+
+TEST(BallLevel, TheWallsHoldTheBallThroughMinutesOfPlay) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(level->field.has_value()) << "the level file walls the field in";
+    const FieldArea field = *level->field;
+    Transform* ball = level->ball->Get<Transform>(CT_TRANSFORM);
+    Body* ballBody = level->ball->Get<Body>(CT_BODY);
+    Transform* bear1 = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM);
+    Transform* bear2 = level->Bear(PLAYER2)->Get<Transform>(CT_TRANSFORM);
+    const std::array<int, 4> keys1 = {KeyOf('A'), KeyOf('D'), KeyOf('W'), KeyOf('S')};
+    const std::array<int, 4> keys2 = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+
+    testing::internal::CaptureStdout();
+    // Three minutes: every 5 s the ball is kicked at the capped speed in the
+    // next of 36 directions, some nearly along the walls, while both bears
+    // chase it and shove it about.
+    const float cappedSpeed = std::sqrt(750.0f);
+    int framesOutside = 0;
+    for (int kick = 0; kick < 36; ++kick) {
+        const float angle = static_cast<float>(kick) * 10.0f * 3.14159265f / 180.0f + 0.02f;
+        ballBody->velocity = {cappedSpeed * std::cos(angle), cappedSpeed * std::sin(angle)};
+        for (int frame = 0; frame < 300; ++frame) {
+            Chase(world, keys1, bear1->position, ball->position);
+            Chase(world, keys2, bear2->position, ball->position);
+            // Nobody may win: the play goes on for the whole test.
+            Behaviour(*level, PLAYER1)->score = 0;
+            Behaviour(*level, PLAYER2)->score = 0;
+            world.Step();
+            if (!field.Contains(ball->position)) ++framesOutside;
+        }
+    }
+    world.keys.ReleaseAll();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(framesOutside, 0);
+    EXPECT_EQ(output.find("outside the field"), std::string::npos) << "the walls held without the last guard";
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_BALL);
+}
+
+TEST(BallLevel, ABallFoundOutsideTheFieldStartsAgainFromTheCentre) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    Transform* ball = level->ball->Get<Transform>(CT_TRANSFORM);
+    Body* body = level->ball->Get<Body>(CT_BODY);
+
+    testing::internal::CaptureStdout();
+    ball->position = {0.0f, 14.0f};  // beyond the bottom fence, where the issue saw it
+    body->velocity = {3.0f, 0.0f};
+    world.Step();
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NEAR(ball->position.x, 0.0f, 0.5f);
+    EXPECT_NEAR(ball->position.y, 0.0f, 0.5f);
+    EXPECT_GT(body->velocity.Length(), 10.0f) << "kicked off again";
+    size_t lines = 0;
+    for (size_t at = output.find("outside the field"); at != std::string::npos; at = output.find("outside the field", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
+}
+
+// The HUD's plates stay in the world while the camera zooms in on the
+// winner: plates and texts go together, for the zoom and after it.
+TEST(BallLevel, TheWinnerZoomShowsNoHud) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    std::vector<GameObject*> plates;
+    for (GameObject* object : level->objects)
+        if (object && (object->name == "scoreBadgeP1" || object->name == "scoreBadgeP2" ||
+                       object->name == "roundScorePlate"))
+            plates.push_back(object);
+    ASSERT_EQ(plates.size(), 3u);
+    world.Step();
+    EXPECT_FALSE(world.graphics->TextQueue().empty()) << "the scores are written during play";
+
+    Behaviour(*level, PLAYER1)->score = 15;
+    for (int frame = 0; frame < 100; ++frame) {
+        world.Step();
+        ASSERT_FALSE(world.logic->roundEnd.active);
+        EXPECT_TRUE(world.graphics->TextQueue().empty()) << "frame " << frame;
+        for (GameObject* plate : plates) EXPECT_FLOAT_EQ(plate->Get<Sprite>(CT_SPRITE)->material.transparency, 0.0f);
+    }
+}
+
+// The round-end display shows the points each bear made beside its portrait:
+// the ball, then one or two digits.
+TEST(BallLevel, TheRoundEndShowsBothBearsPoints) {
+    TestWorld world;
+    MiniLevel_Ball* level = EnterBallLevel(world);
+    ASSERT_NE(level, nullptr);
+    Behaviour(*level, PLAYER1)->score = 7;
+    Behaviour(*level, PLAYER2)->score = 16;
+    world.Step();
+    testing_support::ExpectRoundEndFor(world, PLAYER2);
+    const std::vector<GameObject*>& row = world.logic->roundEnd.scoreRow;
+    ASSERT_EQ(row.size(), 6u);
+    const auto texture = [](GameObject* o) { return o->Get<Sprite>(CT_SPRITE)->texture; };
+    const auto alpha = [](GameObject* o) { return o->Get<Sprite>(CT_SPRITE)->material.transparency; };
+    EXPECT_EQ(texture(row[0]), "ball");
+    EXPECT_EQ(texture(row[1]), "number7");
+    EXPECT_FLOAT_EQ(alpha(row[2]), 0.0f) << "one digit for 7";
+    EXPECT_EQ(texture(row[3]), "ball");
+    EXPECT_EQ(texture(row[4]), "number1");
+    EXPECT_EQ(texture(row[5]), "number6");
+    for (int i : {0, 1, 3, 4, 5}) EXPECT_FLOAT_EQ(alpha(row[i]), 1.0f) << i;
 }
 
 }  // namespace

@@ -52,11 +52,16 @@ void SetScores(MiniLevel8& level, int p1, int p2) {
     level.players->BehaviourOfPlayer(1)->score = p2;
 }
 
-// The text queued this frame at the clock's place (top centre of the window).
+// The text queued this frame at the clock's place: on its plate, left of the
+// score plate at the top centre of the window.
 std::string ClockText(TestWorld& world) {
-    const Vec2 at{0.4475f * 1280.0f, 0.04f * 720.0f};
-    for (const auto& entry : world.graphics->TextQueue())
-        if (std::fabs(entry.position.x - at.x) < 0.5f && std::fabs(entry.position.y - at.y) < 0.5f) return entry.text;
+    for (const auto& entry : world.graphics->TextQueue()) {
+        float x = 0.0f, y = 0.0f;
+        world.graphics->ScreenToWorld(entry.position.x, entry.position.y, x, y);
+        if (std::fabs(x - MiniLevel8::kClockText.x) < 0.1f && y < MiniLevel8::kClockText.y &&
+            y > MiniLevel8::kClockText.y - 1.0f)
+            return entry.text;
+    }
     return "(none)";
 }
 
@@ -415,6 +420,20 @@ TEST(CoinRain, ClockTextShowsWholeSecondsCutTowardZero) {
         EXPECT_EQ(ClockText(world), c.text) << c.clock;
         EXPECT_FLOAT_EQ(level->roundClock, c.clock);
     }
+    // The text stands on its plate, beside the score plate, not over it.
+    const Transform* plate = nullptr;
+    const Transform* scores = nullptr;
+    for (GameObject* object : level->objects) {
+        if (object && object->name == "clockPlate") plate = object->Get<Transform>(CT_TRANSFORM);
+        if (object && object->name == "roundScorePlate") scores = object->Get<Transform>(CT_TRANSFORM);
+    }
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(scores, nullptr);
+    const Vec2 text = MiniLevel8::kClockText;
+    EXPECT_GT(text.x, plate->position.x - plate->scale.x);
+    EXPECT_LT(text.x + 1.2f, plate->position.x + plate->scale.x) << "room for two digits";
+    EXPECT_NEAR(text.y, plate->position.y, 0.2f);
+    EXPECT_LE(plate->position.x + plate->scale.x, scores->position.x - scores->scale.x);
 }
 
 TEST(CoinRain, EndLeavesThreeSecondsAndStartsTheLastSecondsPulse) {

@@ -74,6 +74,11 @@ TEST(CrownLevel, TextsFollowTheHolderAndTheHoldTime) {
         world.Step();
         EXPECT_EQ(QueuedTexts(world), (std::vector<std::string>{c.who, c.left}));
         for (float alpha : MessageBoxAlphas(*level)) EXPECT_EQ(alpha, 0.5f);
+        // One line under the other, both starting at the same place.
+        const auto& queued = world.graphics->TextQueue();
+        ASSERT_EQ(queued.size(), 2u);
+        EXPECT_FLOAT_EQ(queued[0].position.x, queued[1].position.x);
+        EXPECT_GE(queued[1].position.y - queued[0].position.y, 28.0f);
     }
 }
 

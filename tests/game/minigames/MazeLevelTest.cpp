@@ -15,6 +15,7 @@
 #include "game/flow/ObjectHelpers.h"
 #include "game/minigames/MazeLevel.h"
 #include "graphics/Sprite.h"
+#include "graphics/ViewCamera.h"
 #include "objects/GameObject.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
@@ -253,6 +254,52 @@ TEST(MazeLevel, TheCameraShiftStaysWithTheMaze) {
     world.logic->ChangeLevel(LEVEL_BALL);
     world.StepSeconds(1.0f);
     EXPECT_EQ(world.graphics->camera.position, rest);
+}
+
+}  // namespace
+
+namespace {
+
+// At 16:9 the whole maze is in view, and the score plate with its digits
+// lies on the top hedge row, over no corridor.
+TEST(MazeLevel, TheWholeMazeShowsAndTheScorePlateCoversNoCorridor) {
+    TestWorld world;
+    MazeLevel* level = EnterMaze(world);
+    ASSERT_NE(level, nullptr);
+    const Vec3 camera = world.graphics->camera.position;
+    const Vec2 half = ViewCamera::VisibleHalfSize(world.graphics->GetViewport(), camera.z);
+    ASSERT_NEAR(half.x / half.y, 16.0f / 9.0f, 0.01f);
+
+    float mazeTop = 1e9f;
+    float topRowBottom = -1e9f;
+    GameObject* plate = nullptr;
+    for (GameObject* object : level->objects) {
+        if (!object) continue;
+        const Transform* t = object->Get<Transform>(CT_TRANSFORM);
+        if (object->name == "roundScorePlate") plate = object;
+        if (object->type != TREE || !t) continue;
+        SCOPED_TRACE(object->name);
+        EXPECT_GE(t->position.x - t->scale.x, camera.x - half.x);
+        EXPECT_LE(t->position.x + t->scale.x, camera.x + half.x);
+        EXPECT_GE(t->position.y - t->scale.y, camera.y - half.y);
+        EXPECT_LE(t->position.y + t->scale.y, camera.y + half.y);
+        mazeTop = std::min(mazeTop, t->position.y - t->scale.y);
+    }
+    // The bottom edge of the top row: the hedges that start at the very top.
+    for (GameObject* object : level->objects) {
+        const Transform* t = object ? object->Get<Transform>(CT_TRANSFORM) : nullptr;
+        if (object && object->type == TREE && t && t->position.y - t->scale.y <= mazeTop + 0.01f &&
+            t->scale.x > t->scale.y)
+            topRowBottom = std::max(topRowBottom, t->position.y + t->scale.y);
+    }
+    ASSERT_NE(plate, nullptr);
+    for (GameObject* hud : {plate, level->scoreP1, level->scoreP2}) {
+        ASSERT_NE(hud, nullptr);
+        const Transform* t = hud->Get<Transform>(CT_TRANSFORM);
+        SCOPED_TRACE(hud->name);
+        EXPECT_LE(t->position.y + t->scale.y, topRowBottom + 0.01f) << "reaches into the top corridor";
+        EXPECT_GE(t->position.y - t->scale.y, camera.y - half.y) << "cut off at the top";
+    }
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ protected:
     int FindWinner() override { return winner; }
 };
 
+// The black overlay of a level switch: held 0.4 s, then faded over 0.5 s.
+// The tutorial's time starts only once it has gone.
+constexpr float kShown = 0.9f;
+
 ProbeMinigame* EnterProbe(TestWorld& world, const MinigameSetup& setup = kProbeSetup) {
     auto* level = new ProbeMinigame(setup);
     world.logic->AddLevel(setup.id, level);
@@ -69,7 +73,7 @@ TEST(MinigamePattern, TutorialThenReadySetGoThenPlay) {
     GameObject* panel = level->tutorialObjects.back();
 
     struct Moment {
-        float at;  // seconds since the level started
+        float at;  // seconds since the level could be seen
         bool paused;
         float panelMin, panelMax;
         float message;  // start message transparency
@@ -83,6 +87,11 @@ TEST(MinigamePattern, TutorialThenReadySetGoThenPlay) {
         {9.5f, true, 0.0f, 0.0f, 1.0f, "Go"},
         {10.5f, false, 0.0f, 0.0f, 0.0f, "Go"},   // play
     };
+    // Behind the overlay nothing of the tutorial's time has gone yet.
+    world.StepSeconds(kShown - 0.05f);
+    EXPECT_TRUE(GamePaused());
+    EXPECT_FLOAT_EQ(level->tutorialTime, 7.0f);
+    world.StepSeconds(0.05f);
     float now = 0.0f;
     for (const Moment& m : moments) {
         SCOPED_TRACE(m.at);
@@ -103,7 +112,7 @@ TEST(MinigamePattern, TutorialThenReadySetGoThenPlay) {
 TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
     struct Case {
         const char* what;
-        float firstPressAt;  // seconds after the start
+        float firstPressAt;  // seconds after the level could be seen
         int skipSounds;
     };
     const Case cases[] = {
@@ -115,7 +124,7 @@ TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
         SCOPED_TRACE(c.what);
         TestWorld world;
         ProbeMinigame* level = EnterProbe(world);
-        world.StepSeconds(c.firstPressAt);
+        world.StepSeconds(kShown + c.firstPressAt);
         Hold(world, KeyOf('R'));
         EXPECT_FALSE(GamePaused());
         EXPECT_FLOAT_EQ(Alpha(level->tutorialObjects.back()), 0.0f);
@@ -134,7 +143,7 @@ TEST(MinigamePattern, RSkipsTheIntroOncePerVisitAndOnlyWhileItRuns) {
 TEST(MinigamePattern, PauseMenuFreezesTheStartWordsWhereTheyWere) {
     TestWorld world;
     ProbeMinigame* level = EnterProbe(world);
-    world.StepSeconds(8.3f);
+    world.StepSeconds(kShown + 8.3f);
     ASSERT_EQ(Texture(level->startMessage), "Set");
     world.Tap(VK_ESCAPE);
     ASSERT_TRUE(level->menuOpen);
@@ -185,7 +194,7 @@ TEST(MinigamePattern, ArrowsAndEnterInPlayLeaveTheHiddenPauseMenuAlone) {
     world.Tap(VK_ESCAPE);
     ASSERT_EQ(level->menu->GetCurrentScreen(), SCREEN_PAUSE);
     MenuScreen* pause = level->menu->CurrentScreen();
-    ASSERT_EQ(pause->buttons.size(), 4u);
+    ASSERT_EQ(pause->buttons.size(), 5u);
     EXPECT_EQ(pause->selected, 0);
     for (MenuButton* button : pause->buttons) {
         SCOPED_TRACE(button->name);
@@ -207,7 +216,7 @@ TEST(MinigamePattern, ALevelLeftWithItsMenuOpenStartsAfreshNextTime) {
     ASSERT_EQ(world.logic->currentLevel, level);
     EXPECT_FALSE(level->menuOpen);
     EXPECT_FLOAT_EQ(level->readyTime, 3.0f);
-    world.StepSeconds(10.5f);
+    world.StepSeconds(kShown + 10.5f);
     EXPECT_FALSE(GamePaused());
     EXPECT_GT(level->spawnUpdates, 0);
 }
@@ -217,6 +226,7 @@ TEST(MinigamePattern, TheRoundGoesToTheBearTheRuleNamedEvenIfItStopsHolding) {
         SCOPED_TRACE(bear);
         TestWorld world;
         ProbeMinigame* level = EnterProbe(world);
+        world.logic->matchRound = true;  // counted on the board, as in a match
         Hold(world, KeyOf('R'));
         level->winner = bear;
         world.Step();
