@@ -216,14 +216,14 @@ TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     EXPECT_FALSE(world.logic->IsMatchOver());
 }
 
-// Development keys reach a minigame and hand its round to player 2 at any
-// time; once the match is decided such a round leaves the score alone.
+// The development key hands a round to player 2 at any time; once the match
+// is decided such a round leaves the score alone.
 TEST(GameFlow, ARoundWonByDevelopmentKeysAfterTheMatchIsDecidedIsNotCounted) {
     TestWorld world;
     world.logic->score = {0, 3, 3};
     ASSERT_TRUE(world.logic->IsMatchOver());
     testing::internal::CaptureStdout();
-    world.logic->ChangeLevel(LEVEL_MINI1);
+    world.logic->StartMatchRound(LEVEL_MINI1);
     world.Tap(VK_HOME);
     world.StepSeconds(5.5f);
     const std::string out = testing::internal::GetCapturedStdout();

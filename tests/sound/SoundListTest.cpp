@@ -40,8 +40,7 @@ TEST(SoundList, EachLineIsSortedAndReported) {
         {"XXthing-thing.wav", "", "", "",
          "SOUND : I beg you to indicate the type of sound(BG/FX) in alias in \"XX\" for \"XXthing-thing.wav\"\n"},
         // An underscore may be part of an alias, but a file name starts with a letter or digit.
-        {"FXExplo_Electric1-explo.wav", "", "FXExplo_Electric1|explo.wav",
-         "SOUND: \"FXExplo_Electric1-explo.wav\"is loaded successfully! \n", ""},
+        {"FXExplo_Electric1-explo.wav", "", "FXExplo_Electric1|explo.wav", "", ""},
         {"FXBoom-_boom.wav", "", "", "", kBadName + "\"FXBoom-_boom.wav\"\n"},
         {"", "", "", "", kBadName + "\"\"\n"},
         {"FXShort-ab", "", "", "", kBadName + "\"FXShort-ab\"\n"},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A broken DejaVuSans.ttf in the working folder (empty, text, cut short, a
 # folder) never ends the game: it names the file on one line, falls back to
-# the system font and shows its window. Each case runs the game from a
-# scratch working folder beside the real data folder.
+# the system font and shows its window. Each case runs the game on a scratch
+# data root (PELLMIRE_DATA): a working folder of its own beside the real data
+# folder.
 set -u
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/lib.bash"
@@ -28,6 +29,7 @@ make_font() {
 passed=0
 failed=0
 mkdir -p "$scratch/Game"
+export PELLMIRE_DATA="$scratch"
 for shader in "$work_folder"/*.glsl; do cp "$shader" "$scratch/Game/"; done
 for case_name in empty text cut_short folder; do
   make_font "$case_name"
