@@ -46,14 +46,21 @@ void Gamepads::CloseAll() {
 }
 
 void Gamepads::DropRemoved() {
+    bool freed = false;
     for (int player = 0; player < kPlayers; ++player) {
         Slot& slot = slots[player];
         if (!slot.controller || SDL_GameControllerGetAttached(Pad(slot.controller))) continue;
         std::printf("Controller \"%s\" removed: player %d is on the keyboard alone\n", slot.name.c_str(), player + 1);
         SDL_GameControllerClose(Pad(slot.controller));
         slot = Slot{};
+        freed = true;
     }
-    // A refused controller that was pulled out is greeted again when it returns.
+    // A controller turned away for want of a free player takes the freed one.
+    if (freed) {
+        refused.clear();
+        return;
+    }
+    // A turned-away controller that was pulled out is greeted again when it returns.
     const int count = SDL_NumJoysticks();
     const auto attached = [count](int instance) {
         for (int device = 0; device < count; ++device)

@@ -176,3 +176,27 @@ TEST_F(Controllers, StartPausesAMinigameWhoseMenuThenTakesTheDpadInsteadOfTheBea
     EXPECT_NE(pause->selected, before);
     EXPECT_NEAR(At(p1).y, from.y, 0.01f);
 }
+
+TEST_F(Controllers, AThirdControllerWaitsUntilAPlayerIsFree) {
+    TestWorld world;
+    testing::internal::CaptureStdout();
+    VirtualPad first("One");
+    VirtualPad second("Two");
+    VirtualPad third("Three");
+    Frames(world, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Controller \"One\" connected: it drives player 1\n"
+              "Controller \"Two\" connected: it drives player 2\n"
+              "Controller \"Three\" connected: both players already have one, so it is not used\n");
+
+    testing::internal::CaptureStdout();
+    first.Unplug();
+    Frames(world, 2);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Controller \"One\" removed: player 1 is on the keyboard alone\n"
+              "Controller \"Three\" connected: it drives player 1\n");
+    third.Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    Frames(world, 2);
+    EXPECT_TRUE(Keyboard().IsKeyDown(KeyOf('A'))) << "the third controller now walks player 1";
+    EXPECT_FALSE(Keyboard().IsKeyDown(VK_LEFT));
+}
