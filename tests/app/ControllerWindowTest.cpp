@@ -44,7 +44,6 @@ protected:
         // keyboard focus, and a window that draws into memory never gets it.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         if (!platform::InitPlatform()) GTEST_SKIP() << "no video platform: the game window cannot be tested here";
-        started = true;
         auto window = platform::CreateGameWindow("Pellmire", kWidth, kHeight);
         if (!window) GTEST_SKIP() << "no game window could be created here";
         BindPlayerKeys(DefaultPlayerKeys());
@@ -63,7 +62,10 @@ protected:
         Keyboard().Update();
         Keyboard().Update();
         GamePaused() = false;
-        if (started) platform::ShutdownPlatform();
+        // The platform stays up for the rest of the run, as in the other
+        // window tests: SDL keeps memory from its start-up that only its
+        // globals still point to.
+        platform::SystemGamepads().CloseAll();
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
     }
 
@@ -80,7 +82,6 @@ protected:
 
     platform::StillTicks ticks;
     std::unique_ptr<GameAssembly> game;
-    bool started = false;
 };
 
 }  // namespace
