@@ -81,8 +81,8 @@ void Gamepads::TakeUpNew() {
         if (known) continue;
         const char* name = SDL_GameControllerNameForIndex(device);
         const std::string shown = name ? name : "unnamed controller";
-        auto free = std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return s.controller == nullptr; });
-        if (free == slots.end()) {
+        auto freeSlot = std::find_if(slots.begin(), slots.end(), [](const Slot& s) { return s.controller == nullptr; });
+        if (freeSlot == slots.end()) {
             std::printf("Controller \"%s\" connected: both players already have one, so it is not used\n",
                         shown.c_str());
             refused.push_back(instance);
@@ -94,12 +94,12 @@ void Gamepads::TakeUpNew() {
             refused.push_back(instance);
             continue;
         }
-        free->controller = controller;
-        free->instance = instance;
-        free->name = shown;
+        freeSlot->controller = controller;
+        freeSlot->instance = instance;
+        freeSlot->name = shown;
         // Whatever it holds as it arrives counts only once let go.
-        free->ignored = Read(controller);
-        const int player = static_cast<int>(free - slots.begin()) + 1;
+        freeSlot->ignored = Read(controller);
+        const int player = static_cast<int>(freeSlot - slots.begin()) + 1;
         std::printf("Controller \"%s\" connected: it drives player %d\n", shown.c_str(), player);
     }
 }
