@@ -13,10 +13,12 @@
 #include "engine/KeyboardState.h"
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
+#include "game/gameplay/ControlsFile.h"
 #include "graphics/Graphics.h"
 #include "platform/AudioBackend.h"
 #include "platform/DataFolders.h"
 #include "platform/Input.h"
+#include "platform/KeyNames.h"
 #include "platform/Ticks.h"
 #include "platform/Window.h"
 
@@ -103,7 +105,11 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     if (!ReadOptions(argc, argv, options, exitCode)) return exitCode;
     if (!EnterWorkingFolder()) return 1;
-    if (!options.replayPath.empty()) return PlayReplay(options.replayPath);
+    // A replay reads its recorded keys through the same bindings the game had.
+    if (!options.replayPath.empty()) {
+        LoadPlayerControls(platform::UserConfigFile("controls.txt"));
+        return PlayReplay(options.replayPath);
+    }
     if (!platform::InitPlatform()) return 1;
 
     int screenWidth = 0;
@@ -115,6 +121,8 @@ int main(int argc, char** argv) {
         platform::ShutdownPlatform();
         return 1;
     }
+    // After the platform starts: key names follow the keyboard's layout.
+    LoadPlayerControls(platform::UserConfigFile("controls.txt"));
     Keyboard().SetSource(&platform::SystemKeys());
     std::unique_ptr<platform::Window> window = platform::CreateGameWindow("Pellmire", screenWidth, screenHeight);
     if (!window) {

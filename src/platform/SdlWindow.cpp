@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/EventTranslation.h"
+#include "platform/Gamepads.h"
 #include "platform/Input.h"
 #include "platform/KeyEdges.h"
 #include "platform/KeyMap.h"
@@ -97,9 +98,15 @@ public:
         edges.TakeSnapshot();
         keys = SDL_GetKeyboardState(&keyCount);
         buttons = SDL_GetMouseState(nullptr, nullptr);
+        pads.Refresh();
     }
-    bool WentDown(int virtualKey) override { return edges.WentDown(virtualKey); }
-    bool IsKeyDown(int virtualKey) override {
+    bool WentDown(int virtualKey) override { return edges.WentDown(virtualKey) || pads.WentDown(virtualKey); }
+    bool IsKeyDown(int virtualKey) override { return pads.IsKeyDown(virtualKey) || KeyboardDown(virtualKey); }
+
+    Gamepads pads;
+
+private:
+    bool KeyboardDown(int virtualKey) const {
         if (edges.HeldAsSystemKey(virtualKey)) return false;
         switch (virtualKey) {
             case 0x01: return (buttons & SDL_BUTTON_LMASK) != 0;
@@ -113,7 +120,6 @@ public:
         return false;
     }
 
-private:
     // Sees every event as it enters SDL's queue, before anyone takes it.
     static int Watch(void* self, SDL_Event* event) {
         static_cast<SdlKeys*>(self)->edges.OnEvent(*event);
@@ -167,7 +173,10 @@ bool InitPlatform() {
     return true;
 }
 
-void ShutdownPlatform() { SDL_Quit(); }
+void ShutdownPlatform() {
+    SystemGamepads().CloseAll();
+    SDL_Quit();
+}
 
 void GetPrimaryScreenSize(int& width, int& height) {
     SDL_DisplayMode mode;
@@ -211,10 +220,18 @@ void ForwardToUi(const void* nativeEvent) {
     ImGui_ImplSDL2_ProcessEvent(static_cast<const SDL_Event*>(nativeEvent));
 }
 
-KeySource& SystemKeys() {
+namespace {
+
+SdlKeys& LiveKeys() {
     static SdlKeys keys;
     return keys;
 }
+
+}  // namespace
+
+KeySource& SystemKeys() { return LiveKeys(); }
+
+Gamepads& SystemGamepads() { return LiveKeys().pads; }
 
 void GetCursorPosition(float& x, float& y) {
     int ix = 0, iy = 0;

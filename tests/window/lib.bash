@@ -10,8 +10,9 @@ ensure_display() {
 }
 
 # start_game BINARY LOG: starts the game in the background; sets GAME_PID.
+# The keys are the default ones whatever the user's controls file says.
 start_game() {
-  SDL_AUDIODRIVER=dummy "$1" > "$2" 2>&1 &
+  SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME=/nonexistent/pellmire-tests "$1" > "$2" 2>&1 &
   GAME_PID=$!
 }
 

@@ -14,6 +14,7 @@
 #include "game/flow/LevelIds.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/PlayerControls.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
@@ -32,15 +33,15 @@ constexpr float kDigitY = 5.0f;
 
 // The choice keys, in the order they are looked at every frame.
 struct ChoiceKey {
-    int key;
+    int PlayerKeys::*key;
     int player;
     int direction;
 };
 constexpr ChoiceKey kChoiceKeys[] = {
-    {KeyOf('A'), 1, -1},
-    {VK_LEFT, 2, -1},
-    {KeyOf('D'), 1, +1},
-    {VK_RIGHT, 2, +1},
+    {&PlayerKeys::left, 1, -1},
+    {&PlayerKeys::left, 2, -1},
+    {&PlayerKeys::right, 1, +1},
+    {&PlayerKeys::right, 2, +1},
 };
 
 // One countdown digit: shown while the timer is in (below, below + 1].
@@ -225,10 +226,10 @@ void LevelChooseCharacter::HandleChoiceKeys() {
     const KeyboardState& keys = Keyboard();
     for (const ChoiceKey& k : kChoiceKeys) {
         const bool ready = k.player == 1 ? p1Ready : p2Ready;
-        if (!ready && keys.IsKeyTriggered(k.key)) Step(k.player, k.direction);
+        if (!ready && keys.IsKeyTriggered(BoundKeys(k.player - 1).*k.key)) Step(k.player, k.direction);
     }
-    if (keys.IsKeyTriggered(VK_SPACE)) ToggleReady(1);
-    if (keys.IsKeyTriggered(VK_CONTROL)) ToggleReady(2);
+    if (keys.IsKeyTriggered(BoundKeys(0).ready)) ToggleReady(1);
+    if (keys.IsKeyTriggered(BoundKeys(1).ready)) ToggleReady(2);
 }
 
 void LevelChooseCharacter::Step(int player, int direction) {

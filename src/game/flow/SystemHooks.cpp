@@ -4,14 +4,30 @@
 #include "engine/Core.h"
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
+#include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/Menu.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 #include "physics/Physics.h"
+#include "platform/Gamepads.h"
 #include "sound/Sound.h"
 
 namespace TovaskEngine {
+
+namespace {
+
+// Whether a menu reads the keys now: a screen with buttons on show (the main
+// menu's, a pause menu). Character selection's own screen has none.
+bool MenuTakesInput() {
+    GameLogic* logic = GameLogic::Instance();
+    const Menu* menu = logic && logic->currentLevel ? logic->currentLevel->menu : nullptr;
+    const MenuScreen* screen = menu ? menu->CurrentScreen() : nullptr;
+    return screen && screen->alphaGoal > 0.0f && !screen->buttons.empty();
+}
+
+}  // namespace
 
 void ConnectSystemHooks(CoreEngine& core, WindowsSystem& windows, Graphics& graphics, Physics& physics,
                         TweenEffects& tweens) {
@@ -22,6 +38,10 @@ void ConnectSystemHooks(CoreEngine& core, WindowsSystem& windows, Graphics& grap
     core.SetFrameStartHook([] {
         if (WindowsSystem* w = WindowsSystem::Instance()) w->CollectEvents();
         if (Graphics* g = Graphics::Instance()) g->BeginUiFrame();
+        // Controllers steer a menu with the arrow keys and Enter, and a bear
+        // with its player's keys; the snapshot right after reads them so.
+        platform::SystemGamepads().SetContext(MenuTakesInput() ? platform::PadContext::Menu
+                                                               : platform::PadContext::Play);
     });
 
     WindowHooks& window = windows.Hooks();

@@ -6,6 +6,7 @@
 #include "engine/KeyboardState.h"
 #include "engine/VirtualKeys.h"
 #include "game/gameplay/Bears.h"
+#include "game/gameplay/PlayerControls.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
 
@@ -13,22 +14,24 @@ namespace TovaskEngine {
 
 namespace {
 
-// Icons named here follow one key of one player.
+// Icons named here follow one bound key of one player.
 struct ChoiceIcon {
     std::string_view name;
-    int key;
+    int PlayerKeys::*key;
     int player;
 };
 constexpr ChoiceIcon kChoiceIcons[] = {
-    {"buttonA", KeyOf('A'), 1},
-    {"buttonD", KeyOf('D'), 1},
-    {"buttonLeft", VK_LEFT, 2},
-    {"buttonRight", VK_RIGHT, 2},
+    {"buttonA", &PlayerKeys::left, 1},
+    {"buttonD", &PlayerKeys::right, 1},
+    {"buttonLeft", &PlayerKeys::left, 2},
+    {"buttonRight", &PlayerKeys::right, 2},
 };
 constexpr ChoiceIcon kReadyIcons[] = {
-    {"buttonSpace", VK_SPACE, 1},
-    {"buttonRCtrl", VK_CONTROL, 2},
+    {"buttonSpace", &PlayerKeys::ready, 1},
+    {"buttonRCtrl", &PlayerKeys::ready, 2},
 };
+
+int KeyOfIcon(const ChoiceIcon& icon) { return BoundKeys(icon.player - 1).*icon.key; }
 constexpr std::string_view kSnowAnimation = "snow_ani";
 constexpr int kSnowAnimationFrames = 6;
 
@@ -76,9 +79,9 @@ void ButtonAI::Update(float dt, FrameInput*) {
     ReadCurrentReadyFlags(p1Ready, p2Ready);
 
     for (const ChoiceIcon& icon : kChoiceIcons)
-        if (object->name == icon.name) FollowChoiceKey(icon.key, icon.player == 1 ? p1Ready : p2Ready);
+        if (object->name == icon.name) FollowChoiceKey(KeyOfIcon(icon), icon.player == 1 ? p1Ready : p2Ready);
     for (const ChoiceIcon& icon : kReadyIcons)
-        if (object->name == icon.name) FollowReadyKey(icon.key, icon.player == 1 ? p1Ready : p2Ready);
+        if (object->name == icon.name) FollowReadyKey(KeyOfIcon(icon), icon.player == 1 ? p1Ready : p2Ready);
     Animate(p1Ready, p2Ready);
     animTimer += dt;
 }

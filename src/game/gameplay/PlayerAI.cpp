@@ -147,7 +147,7 @@ void playerAI::AnimateWalk(int ownType) {
     if (!sprite) return;
     auto* emitters = object->Get<EmitterComp>(CT_EMITTER);
 
-    const int held = HeldDirections(kPlayerKeys[ownType == PLAYER1 ? 0 : 1]);
+    const int held = HeldDirections(BoundKeys(ownType == PLAYER1 ? 0 : 1));
     const bool coinRun = CurrentLevelId() == LEVEL_MINI8;
     for (const WalkRow& row : kWalkRows) {
         const bool applies = (held & row.keys) == row.keys || (row.alwaysInCoinRun && coinRun);

@@ -377,7 +377,7 @@ void PlayerManager::UpdateTimers(float dt) {
 void PlayerManager::MoveFreely(int index) {
     BearState& state = bears[static_cast<std::size_t>(index)];
     if (!state.transform || !state.body) return;
-    const PlayerKeys& keys = kPlayerKeys[index];
+    const PlayerKeys& keys = BoundKeys(index);
     const Vec2 at = state.transform->position;
     const struct {
         int key;
@@ -412,7 +412,7 @@ void PlayerManager::MoveFreely(int index) {
 void PlayerManager::MoveSideways(int index) {
     BearState& state = bears[static_cast<std::size_t>(index)];
     if (!state.transform || !state.body) return;
-    const PlayerKeys& keys = kPlayerKeys[index];
+    const PlayerKeys& keys = BoundKeys(index);
     const float x = state.transform->position.x;
     const KeyboardState& keyboard = Keyboard();
     // A shove blocks the direction towards the other bear: right for player 1,
@@ -433,7 +433,7 @@ void PlayerManager::MoveOnGrid() {
 
     for (int player = 1; player <= 2; ++player) {
         BearState& state = bears[static_cast<std::size_t>(player - 1)];
-        const PlayerKeys& keys = kPlayerKeys[player - 1];
+        const PlayerKeys& keys = BoundKeys(player - 1);
         int current = 0;
         for (int i = 0; i < 9; ++i)
             if (cells[static_cast<std::size_t>(i)].occupant == player) current = i;
@@ -475,7 +475,7 @@ void PlayerManager::ReadActionKeys() {
     const KeyboardState& keyboard = Keyboard();
     for (int i = 0; i < 2; ++i) {
         BearState& state = bears[static_cast<std::size_t>(i)];
-        const PlayerKeys& keys = kPlayerKeys[i];
+        const PlayerKeys& keys = BoundKeys(i);
         if (keyboard.IsKeyReleased(keys.horizontalAction)) {
             PlayEffect("FXHoriAct");
             state.horizontalChosen = true;
@@ -583,7 +583,7 @@ void PlayerManager::Respawn(int index, int levelId) {
 void PlayerManager::HitInCoinRun(int index, GameObject* other) {
     BearState& self = bears[static_cast<std::size_t>(index)];
     BearState& rival = bears[static_cast<std::size_t>(1 - index)];
-    const PlayerKeys& keys = kPlayerKeys[index];
+    const PlayerKeys& keys = BoundKeys(index);
     // Player 1 shoves rightwards into player 2, player 2 leftwards into player 1.
     const int towardsRival = index == 0 ? keys.right : keys.left;
     const float pushDirection = index == 0 ? 1.0f : -1.0f;
