@@ -38,7 +38,8 @@ public:
 };
 
 void AddStandInMinigames(TestWorld& world) {
-    for (const PoolMinigame& game : kRoundPool) world.logic->AddLevel(game.levelId, new StandInMinigame(game.levelId));
+    for (const LevelRow& row : world.logic->Table())
+        if (row.inPool) world.logic->AddLevel(row.id, new StandInMinigame(row.id));
 }
 
 LevelSelection* Board(TestWorld& world) { return static_cast<LevelSelection*>(world.logic->levels.at(LEVEL_SELECTION)); }

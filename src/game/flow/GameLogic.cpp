@@ -9,21 +9,12 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
-#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LevelSelection.h"
-#include "game/flow/LogoLevel.h"
-#include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
-#include "game/minigames/MazeLevel.h"
-#include "game/minigames/MiniLevel1.h"
-#include "game/minigames/MiniLevel2.h"
-#include "game/minigames/MiniLevel3.h"
-#include "game/minigames/MiniLevel8.h"
-#include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -111,22 +102,14 @@ void FrameInput::Clear() {
     mouseMove = nullptr;
 }
 
-GameLogic::GameLogic() {
+GameLogic::GameLogic(std::span<const LevelRow> table) : table(table) {
     if (gLogic) std::printf("Logic already initialized\n");
     gLogic = this;
     RegisterComponentKind({CT_AI, "AI", std::make_unique<AI>(), &AttachAI, nullptr});
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
-    AddLevel(LEVEL_LOGO, new LogoLevel());
-    AddLevel(LEVEL_SELECTION, new LevelSelection());
-    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
-    AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
-    AddLevel(LEVEL_MINI1, new MiniLevel1());
-    AddLevel(LEVEL_MINI2, new MiniLevel2());
-    AddLevel(LEVEL_MINI3, new MiniLevel3());
-    AddLevel(LEVEL_BALL, new MiniLevel_Ball());
-    AddLevel(LEVEL_MAZE, new MazeLevel());
-    AddLevel(LEVEL_MINI8, new MiniLevel8());
+    for (const LevelRow& row : table)
+        if (row.create) AddLevel(row.id, row.create());
 
     currentLevelId = LEVEL_LOGO;
     currentLevel = levels[LEVEL_LOGO];

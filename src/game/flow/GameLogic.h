@@ -7,10 +7,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/System.h"
+#include "game/flow/LevelRegistry.h"
 #include "game/flow/MatchScore.h"
 
 namespace TovaskEngine {
@@ -89,8 +91,9 @@ struct RoundEndDisplay {
 
 class GameLogic : public ISystem {
 public:
-    // Builds every level that exists, in level-id table order; the logo is current.
-    GameLogic();
+    // Builds every level of `table` that has a class, in table order; the
+    // logo is current. The table must outlive game logic.
+    explicit GameLogic(std::span<const LevelRow> table = LevelTable());
     ~GameLogic() override;
 
     static GameLogic* Instance();
@@ -110,6 +113,10 @@ public:
     // The level under `id`, or null (with a line) when there is none.
     IGameLevel* GetLevel(int id) const;
     int GetCurrentLevelId() const { return currentLevelId; }
+    // The row of `id` in the level table, or null.
+    const LevelRow* Row(int id) const { return FindLevelRow(table, id); }
+    const LevelRow* CurrentRow() const { return Row(currentLevelId); }
+    std::span<const LevelRow> Table() const { return table; }
 
     // The current level can be seen: the black overlay of the last switch
     // has faded away.
@@ -158,6 +165,8 @@ private:
     void UpdateTransition(float dt);
     void UpdateRoundEndDisplay(float dt);
     void UpdateBehaviours(float dt);
+
+    std::span<const LevelRow> table;
 };
 
 }  // namespace TovaskEngine

@@ -136,25 +136,19 @@ void IGameLevel::FollowMouse() {
 }
 
 void IGameLevel::DebugKeys() {
-    struct Jump { int key; int level; bool pauseAfter; };
-    static constexpr Jump kJumps[] = {
-        {VK_F10, LEVEL_MAIN_MENU, true}, {VK_F1, LEVEL_MINI1, false}, {VK_F2, LEVEL_MINI2, false},
-        {VK_F3, LEVEL_MINI3, false},     {VK_F4, LEVEL_MINI8, false}, {VK_F5, LEVEL_MAZE, false},
-        {VK_F6, LEVEL_BALL, false},      {VK_F7, LEVEL_EDITOR, true},
-    };
     GameLogic* logic = GameLogic::Instance();
     if (!logic) return;
     // Alt+F4 closes the window; its F4 must not jump to a level on the way out.
     if (Keyboard().IsKeyDown(VK_MENU)) return;
-    for (const Jump& jump : kJumps) {
-        if (!Keyboard().IsKeyTriggered(jump.key)) continue;
+    for (const LevelRow& row : logic->Table()) {
+        if (row.devKey == 0 || !Keyboard().IsKeyTriggered(row.devKey)) continue;
         // A jump to a level that is not in the table only prints its line:
         // the pause flag stays as it was too.
-        const bool exists = logic->levels.count(jump.level) != 0;
+        const bool exists = logic->levels.count(row.id) != 0;
         // Leaving a match for the main menu: the next match's board starts full.
-        if (jump.key == VK_F10) logic->ResetBoard();
-        logic->ChangeLevel(jump.level);
-        if (exists && jump.pauseAfter) GamePaused() = true;
+        if (row.id == LEVEL_MAIN_MENU) logic->ResetBoard();
+        logic->ChangeLevel(row.id);
+        if (exists && row.pauseAfterJump) GamePaused() = true;
         return;
     }
 }
@@ -270,9 +264,9 @@ void IGameLevel::CreateScoreDisplay() {
                     levelFile.c_str());
         return;
     }
-    const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
-    float x1 = coinRun ? 0.65f : -0.6f;
-    float x2 = coinRun ? 1.95f : 0.65f;
+    const LevelRow* row = logic->CurrentRow();
+    float x1 = row ? row->matchDigitsX[0] : LevelRow{}.matchDigitsX[0];
+    float x2 = row ? row->matchDigitsX[1] : LevelRow{}.matchDigitsX[1];
     float y = -11.0f;
     // On a level with a score plate the digits sit on it, wherever the
     // level put it.

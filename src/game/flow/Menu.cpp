@@ -270,8 +270,8 @@ bool MenuButton::HandleKey(int key) {
                 Place(page->object, 0.0f, 0.0f, 14.99f, 9.0f, 1.9f);
                 // One page per minigame of the round pool; every other level
                 // (main menu, character selection, the board) shows the overview.
-                const bool poolMinigame = levelId >= LEVEL_MINI1 && levelId <= LEVEL_MINI8;
-                if (Sprite* s = SpriteOf(page->object)) s->frame = poolMinigame ? levelId - LEVEL_MINI1 : 6;
+                const LevelRow* row = GameLogic::Instance()->Row(levelId);
+                if (Sprite* s = SpriteOf(page->object)) s->frame = row ? row->howToFrame : kHowToOverview;
             }
         } else if (name == "Credits") {
             menu->SwitchTo(SCREEN_CREDITS);

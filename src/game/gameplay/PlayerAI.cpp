@@ -148,7 +148,9 @@ void playerAI::AnimateWalk(int ownType) {
     auto* emitters = object->Get<EmitterComp>(CT_EMITTER);
 
     const int held = HeldDirections(kPlayerKeys[ownType == PLAYER1 ? 0 : 1]);
-    const bool coinRun = CurrentLevelId() == LEVEL_MINI8;
+    GameLogic* logic = GameLogic::Instance();
+    const LevelRow* rules = logic ? logic->CurrentRow() : nullptr;
+    const bool coinRun = rules && rules->movement == MovementMode::SidewaysRun;
     for (const WalkRow& row : kWalkRows) {
         const bool applies = (held & row.keys) == row.keys || (row.alwaysInCoinRun && coinRun);
         if (!applies) continue;

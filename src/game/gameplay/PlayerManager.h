@@ -19,6 +19,8 @@ class GameObject;
 class Sprite;
 class Transform;
 class playerAI;
+struct LevelRow;
+struct MarkerShift;
 
 // Everything the manager keeps for one player.
 struct BearState {
@@ -97,11 +99,12 @@ private:
     void MoveFreely(int index);
     void MoveSideways(int index);
     void MoveOnGrid();
-    void FollowBears(int levelId);
+    void FollowBears(const MarkerShift& markers);
     void ReadActionKeys();
-    void DrawScores(int levelId);
+    // The bears' scores as text at `row`, a share of the window height.
+    void DrawScores(float row);
     void HitInCoinRun(int index, GameObject* other);
-    void Respawn(int index, int levelId);
+    void Respawn(int index, const LevelRow& rules);
 };
 
 // Builds both bears at the two spawn transforms (position, scale and rotation
