@@ -112,13 +112,12 @@ GameLogic::GameLogic(std::span<const LevelRow> table) : table(table) {
         if (row.create) AddLevel(row.id, row.create());
 
     currentLevelId = LEVEL_LOGO;
-    currentLevel = levels[LEVEL_LOGO];
+    currentLevel = levels.count(LEVEL_LOGO) ? levels[LEVEL_LOGO].get() : nullptr;
     std::printf("GameLogic::GameLogic\n");
 }
 
 GameLogic::~GameLogic() {
     if (currentLevel) currentLevel->Free();
-    for (auto& [id, level] : levels) delete level;
     levels.clear();
     std::printf("GameLogic::~GameLogic\n");
     aiComponents.clear();
@@ -128,13 +127,10 @@ GameLogic::~GameLogic() {
 
 GameLogic* GameLogic::Instance() { return gLogic; }
 
-void GameLogic::AddLevel(int id, IGameLevel* level) {
-    const auto found = levels.find(id);
-    if (found != levels.end()) {
-        if (currentLevel == found->second) currentLevel = level;
-        delete found->second;
-    }
-    levels[id] = level;
+void GameLogic::AddLevel(int id, std::unique_ptr<IGameLevel> level) {
+    std::unique_ptr<IGameLevel>& place = levels[id];
+    if (place && currentLevel == place.get()) currentLevel = level.get();
+    place = std::move(level);
 }
 
 IGameLevel* GameLogic::GetLevel(int id) const {
@@ -143,7 +139,7 @@ IGameLevel* GameLogic::GetLevel(int id) const {
         std::printf("GameLogic: there is no level with id %d\n", id);
         return nullptr;
     }
-    return found->second;
+    return found->second.get();
 }
 
 void GameLogic::Initialize() {
@@ -209,7 +205,7 @@ void GameLogic::ChangeLevel(int id) {
         leaving->scoreP1 = nullptr;
         leaving->scoreP2 = nullptr;
     }
-    currentLevel = found->second;
+    currentLevel = found->second.get();
     currentLevelId = id;
     currentLevel->Initialize();
 }
@@ -504,7 +500,7 @@ void GameLogic::StartMatchRound(int id) {
 void GameLogic::ResetBoard() {
     const auto board = levels.find(LEVEL_SELECTION);
     if (board == levels.end()) return;
-    if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+    if (auto* selection = dynamic_cast<LevelSelection*>(board->second.get())) selection->ResetShuffleState();
 }
 
 void GameLogic::ReturnToMainMenu() {

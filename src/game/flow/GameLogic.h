@@ -141,9 +141,9 @@ public:
     void AddAI(AI* component);
     void ClearAIComponents();
 
-    // Adds a level under its id; the table owns it. Used by the constructor
-    // (and by tests that bring their own levels).
-    void AddLevel(int id, IGameLevel* level);
+    // Adds a level under its id, replacing (and freeing) one that was there.
+    // Used by the constructor (and by tests that bring their own levels).
+    void AddLevel(int id, std::unique_ptr<IGameLevel> level);
 
     bool levelSwitched = false;
     // The current level was started by StartMatchRound; every other switch clears it.
@@ -156,7 +156,7 @@ public:
     std::list<AI*> aiComponents;
     FrameInput frameInput;
     GameObject* cursor = nullptr;
-    std::map<int, IGameLevel*> levels;
+    std::map<int, std::unique_ptr<IGameLevel>> levels;
     IGameLevel* currentLevel = nullptr;
 
 private:

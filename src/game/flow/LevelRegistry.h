@@ -4,6 +4,7 @@
 // row in LevelRegistry.cpp; nothing outside its own files compares its id.
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/Vector.h"
@@ -14,8 +15,8 @@ class IGameLevel;
 
 // Builds a level of class `Level`; the row's factory.
 template <class Level>
-IGameLevel* MakeLevel() {
-    return new Level();
+std::unique_ptr<IGameLevel> MakeLevel() {
+    return std::make_unique<Level>();
 }
 
 // How the keys move the bears.
@@ -66,7 +67,7 @@ inline constexpr int kHowToOverview = 6;
 
 struct LevelRow {
     int id = 0;
-    IGameLevel* (*create)() = nullptr;  // null: no class yet; game logic skips the row
+    std::unique_ptr<IGameLevel> (*create)() = nullptr;  // null: no class yet; game logic skips the row
     const char* name = "";              // the name the board and the content tools show
 
     int howToFrame = kHowToOverview;  // cell of the how-to sheet

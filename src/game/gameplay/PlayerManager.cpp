@@ -604,12 +604,12 @@ void PlayerManager::HitInCoinRun(int index, GameObject* other) {
     }
 }
 
-PlayerManager* CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
-                             const std::string& p2Trail) {
-    if (PlayerManager* existing = PlayerManager::Instance()) return existing;
+std::unique_ptr<PlayerManager> CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn,
+                                             const std::string& p1Trail, const std::string& p2Trail) {
+    if (PlayerManager::Instance()) return nullptr;
     GameObject* player1 = CreateBear(0, p1Spawn, p1Trail);
     GameObject* player2 = CreateBear(1, p2Spawn, p2Trail);
-    return new PlayerManager(player1, player2);
+    return std::make_unique<PlayerManager>(player1, player2);
 }
 
 }  // namespace TovaskEngine

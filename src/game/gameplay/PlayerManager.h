@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/Messaging.h"
@@ -109,9 +110,10 @@ private:
 
 // Builds both bears at the two spawn transforms (position, scale and rotation
 // are copied), dressed in the skins the players picked, with their trail
-// emitters named by the two strings, and makes their manager. When a manager
-// already exists it is returned and nothing is built.
-PlayerManager* CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
+// emitters named by the two strings, and makes their manager. While another
+// manager exists nothing is built and null comes back: that manager has its
+// owner already.
+std::unique_ptr<PlayerManager> CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
                              const std::string& p2Trail);
 
 }  // namespace TovaskEngine

@@ -112,8 +112,7 @@ void MinigameLevel::CreateStartMessage() {
 }
 
 void MinigameLevel::Free() {
-    delete players;
-    players = nullptr;
+    players.reset();
     DeleteMenu();
 }
 
@@ -124,7 +123,7 @@ void MinigameLevel::Update(float dt) {
         // from a full board.
         const auto board = logic->levels.find(LEVEL_SELECTION);
         if (board != logic->levels.end())
-            if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+            if (auto* selection = dynamic_cast<LevelSelection*>(board->second.get())) selection->ResetShuffleState();
         logic->ChangeLevel(LEVEL_MAIN_MENU);
         return;
     }

@@ -16,6 +16,8 @@
 //   };
 #pragma once
 
+#include <memory>
+
 #include "engine/Vector.h"
 #include "game/flow/IGameLevel.h"
 
@@ -94,7 +96,7 @@ public:
     // A bear's points (its player behaviour's score); 0 without a bear.
     int Score(int bear) const;
 
-    PlayerManager* players = nullptr;  // owned; made by Load, deleted by Free
+    std::unique_ptr<PlayerManager> players;  // made by Load, freed by Free
     GameObject* startMessage = nullptr;
     bool skipped = false;
     float readyTime = 3.0f;  // seconds of start words left; negative once they are over
