@@ -207,7 +207,7 @@ TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     TestWorld world;
     // Rounds of a match: each goes back to the board, which keeps the score.
     world.logic->matchRound = true;
-    world.logic->RecordRoundWinner(23);
+    world.logic->RecordRoundWinner(kNoWinner);
     world.logic->matchRound = true;
     world.logic->RecordRoundWinner(PLAYER1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);

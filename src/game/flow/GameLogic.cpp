@@ -33,8 +33,6 @@ namespace {
 GameLogic* gLogic = nullptr;
 
 constexpr float kRoundEndSeconds = 5.0f;
-constexpr int kEasingApproach = 0;
-constexpr int kEasingBackIn = 5;
 
 // Depths of the black overlay and the round-end display, back to front. The
 // overlay darkens the level behind the display, so the display's pictures
@@ -319,7 +317,7 @@ void GameLogic::UpdateTransition(float dt) {
         case LevelTransition::FADE_IN:
             if (!t.started) {
                 if (overlay)
-                    StartTween(kEasingApproach, "lvlTransition-black-bg-fade-IN", &overlay->material.transparency,
+                    StartTween(EASE_APPROACH, "lvlTransition-black-bg-fade-IN", &overlay->material.transparency,
                                &t.alphaGoal, 0.5f);
                 t.started = true;
             }
@@ -336,7 +334,7 @@ void GameLogic::UpdateTransition(float dt) {
                 if (roundEnd.active) {
                     t.alphaGoal = 1.0f;
                     if (overlay)
-                        StartTween(kEasingApproach, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
+                        StartTween(EASE_APPROACH, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
                                    &t.alphaGoal, kDarkenSeconds);
                 }
                 t.started = true;
@@ -355,7 +353,7 @@ void GameLogic::UpdateTransition(float dt) {
 
 void GameLogic::ResetRoundEndDisplay() {
     RoundEndDisplay& r = roundEnd;
-    r.winner = 23;
+    r.winner = kNoWinner;
     r.active = false;
     r.elapsed = 0.0f;
     const CharacterChoice& choice = characterChoice();
@@ -427,12 +425,12 @@ void GameLogic::ShowRoundWinner(int winner) {
     GameObject* banner = p1Won ? r.p1Banner : r.p2Banner;
     if (Transform* t = TransformOf(banner)) {
         t->position.x = -10.0f;
-        if (Sprite* s = SpriteOf(banner)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bannerAlphaGoal, 3.0f);
-        StartTween(kEasingBackIn, "winDisplay", &t->position.x, &r.bannerXGoal, 1.0f);
+        if (Sprite* s = SpriteOf(banner)) StartTween(EASE_APPROACH, "winDisplay", &s->material.transparency, &r.bannerAlphaGoal, 3.0f);
+        StartTween(EASE_BACK_IN, "winDisplay", &t->position.x, &r.bannerXGoal, 1.0f);
     }
     if (Transform* t = TransformOf(r.band)) {
-        StartTween(kEasingApproach, "winDisplay", &t->scale.y, &r.bandScaleGoal, 5.0f);
-        if (Sprite* s = SpriteOf(r.band)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bandAlphaGoal, 10.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t->scale.y, &r.bandScaleGoal, 5.0f);
+        if (Sprite* s = SpriteOf(r.band)) StartTween(EASE_APPROACH, "winDisplay", &s->material.transparency, &r.bandAlphaGoal, 10.0f);
     }
 
     // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
@@ -449,8 +447,8 @@ void GameLogic::ShowRoundWinner(int winner) {
         t1->position = {x, -15.0f};
         t2->position = {x, 15.0f};
         t1->scale = t2->scale = {3.5f, 3.5f};
-        StartTween(kEasingApproach, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
-        StartTween(kEasingApproach, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
         if (i == 1) {
             SetTexture(p1, r.Digit(score.p1Wins + (p1Won ? 1 : 0)));
             SetTexture(p2, r.Digit(score.p2Wins + (p1Won ? 0 : 1)));

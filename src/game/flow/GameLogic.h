@@ -65,7 +65,7 @@ struct RoundEndDisplay {
     GameObject* p1Banner = nullptr;
     GameObject* p2Banner = nullptr;
     GameObject* band = nullptr;
-    int winner = 23;
+    int winner = kNoWinner;
     bool active = false;
     float elapsed = 0.0f;
     std::vector<GameObject*> p1Row, p2Row;

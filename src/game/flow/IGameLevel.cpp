@@ -27,9 +27,6 @@ namespace TovaskEngine {
 
 namespace {
 
-constexpr int kEasingApproach = 0;
-constexpr int kEasingBounceOut = 2;
-
 // The pause screen and its two questions, laid out by button name.
 constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.6f, -4.0f, 2.0f},
@@ -171,17 +168,17 @@ void IGameLevel::ZoomIn(GameObject* target) {
         zoomGoalX = std::clamp(t->position.x, -room.x, room.x);
         zoomGoalY = std::clamp(t->position.y, -room.y, room.y);
     }
-    StartTween(kEasingApproach, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
-    StartTween(kEasingApproach, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
-    StartTween(kEasingApproach, "In_camera_y", &graphics->camera.position.y, &zoomGoalY, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_y", &graphics->camera.position.y, &zoomGoalY, 0.75f);
 }
 
 void IGameLevel::ZoomOut() {
     Graphics* graphics = Graphics::Instance();
     if (!graphics) return;
-    StartTween(kEasingApproach, "Out_camera_z", &graphics->camera.position.z, Constant(0.0f), 0.75f);
-    StartTween(kEasingApproach, "Out_camera_x", &graphics->camera.position.x, Constant(0.0f), 0.75f);
-    StartTween(kEasingApproach, "Out_camera_y", &graphics->camera.position.y, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_z", &graphics->camera.position.z, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_x", &graphics->camera.position.x, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_y", &graphics->camera.position.y, Constant(0.0f), 0.75f);
 }
 
 void IGameLevel::PlayRoundEnd(int winner, GameObject* player1, GameObject* player2) {
@@ -225,7 +222,7 @@ void IGameLevel::ShowTutorial() {
         if (Transform* t = TransformOf(tutorialObjects.back())) {
             t->position = {0.0f, 10.0f};
             tutorialGoalY = 0.0f;
-            StartTween(kEasingBounceOut, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
+            StartTween(EASE_BOUNCE_OUT, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
         }
     }
     if (PlayerManager* players = PlayerManager::Instance(); players && !tutorialObjects.empty())

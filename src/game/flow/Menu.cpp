@@ -27,8 +27,6 @@ namespace {
 constexpr char kMenuFile[] = "../Assets/MenuPath.txt";
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kResizeSeconds = 0.7f;
-constexpr int kEasingApproach = 0;
-constexpr int kEasingElasticOut = 4;
 
 // Goal buttons shrink back to; fixed the first time any button shrinks.
 bool shrinkGoalSet = false;
@@ -62,8 +60,8 @@ void ShrinkButton(GameObject* button) {
         shrinkGoalY = t->scale.y / 1.5f;
         shrinkGoalSet = true;
     }
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.x, &shrinkGoalX, kResizeSeconds);
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.y, &shrinkGoalY, kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.x, &shrinkGoalX, kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.y, &shrinkGoalY, kResizeSeconds);
 }
 
 // Places a screen or button object.
@@ -104,8 +102,8 @@ GameObject* SpawnMenuObject(const std::string& objectName, const std::string& sp
 void GrowButton(GameObject* button) {
     Transform* t = TransformOf(button);
     if (!t) return;
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.x, Constant(ButtonSizes::kGrownX), kResizeSeconds);
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.y, Constant(ButtonSizes::kGrownY), kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.x, Constant(ButtonSizes::kGrownX), kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.y, Constant(ButtonSizes::kGrownY), kResizeSeconds);
 }
 
 Menu::Menu() { Build(kMenuFile); }
@@ -133,10 +131,10 @@ void Menu::Build(const std::string& menuFile) {
     // Endless fades: showing or hiding a screen later only moves the goal.
     for (MenuScreen* screen : screens) {
         if (Sprite* s = SpriteOf(screen->object))
-            StartTween(kEasingApproach, "menu_screen_fade", &s->material.transparency, &screen->alphaGoal, kFadeSeconds, true);
+            StartTween(EASE_APPROACH, "menu_screen_fade", &s->material.transparency, &screen->alphaGoal, kFadeSeconds, true);
         for (MenuButton* button : screen->buttons)
             if (Sprite* s = SpriteOf(button->object))
-                StartTween(kEasingApproach, "menu_button_fade", &s->material.transparency, &button->alphaGoal, kFadeSeconds, true);
+                StartTween(EASE_APPROACH, "menu_button_fade", &s->material.transparency, &button->alphaGoal, kFadeSeconds, true);
     }
 }
 

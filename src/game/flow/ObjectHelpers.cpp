@@ -35,7 +35,7 @@ void SetTexture(GameObject* object, const std::string& texture) {
     if (Sprite* s = SpriteOf(object)) s->texture = texture;
 }
 
-void StartTween(int easing, const char* label, float* target, const float* end, float seconds, bool repeat) {
+void StartTween(TweenEasingKind easing, const char* label, float* target, const float* end, float seconds, bool repeat) {
     if (TweenEffects* tweens = TweenEffects::Instance()) tweens->AddTween(easing, label, target, end, seconds, repeat);
 }
 

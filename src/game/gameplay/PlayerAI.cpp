@@ -266,7 +266,7 @@ void playerAI::IncreaseScore(int n) {
     sprite->material.transparency = 1.0f;
     transform->scale = {kPopupScale, kPopupScale};
     transform->position = playerIndex == 1 ? kPopupP1 : kPopupP2;
-    StartTween(0, "playerAI::IncreaseScore", &sprite->material.transparency, Constant(0.0f), kPopupSeconds);
+    StartTween(EASE_APPROACH, "playerAI::IncreaseScore", &sprite->material.transparency, Constant(0.0f), kPopupSeconds);
 }
 
 void playerAI::DecreaseScore(int n) {

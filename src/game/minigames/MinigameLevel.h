@@ -20,6 +20,7 @@
 
 #include "engine/Vector.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/MatchScore.h"
 
 namespace TovaskEngine {
 
@@ -68,7 +69,6 @@ struct MinigameSetup {
     const char* scorePicture = nullptr;
 };
 
-inline constexpr int kNoWinner = 0;
 inline constexpr float kOvertimeSeconds = 15.0f;
 
 class MinigameLevel : public IGameLevel {
