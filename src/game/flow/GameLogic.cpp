@@ -169,8 +169,7 @@ void GameLogic::CreateCursor() {
     if (editor) factory->AddComponentAndRegister(mouse, CT_BODY, new Body(std::make_unique<ShapeBC>()));
     CreateSprite(mouse, editor ? "MOUSE" : "", "mouse", 1.1f);
     factory->AddComponentAndRegister(mouse, CT_AI, new AI(new mouseAI()));
-    mouse->InitializeComponents();
-    mouse->SetAlive(true);
+    mouse->Start();
     cursor = mouse;
 }
 

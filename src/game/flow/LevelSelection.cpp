@@ -73,8 +73,7 @@ GameObject* CreatePodiumPiece(const std::string& name, const std::string& textur
     factory->CreateTransform(object, x, y, sx, sy, 0.0f);
     CreateSprite(object, name == "sparkle" ? name : texture, texture, 1.5f);
     if (emitterTemplate) CreateEmitter(object, emitterTemplate, 0.001f);
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 

@@ -92,8 +92,7 @@ GameObject* SpawnMenuObject(const std::string& objectName, const std::string& sp
         s->frame = 0;
         s->material.transparency = 0.0f;
     }
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 

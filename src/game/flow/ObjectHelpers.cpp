@@ -22,8 +22,7 @@ GameObject* CreatePicture(const std::string& objectName, const std::string& spri
     factory->CreateTransform(object, x, y, sx, sy, 0.0f);
     Sprite* sprite = CreateSprite(object, spriteName, texture, depth);
     if (sprite) sprite->material.transparency = alpha;
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 

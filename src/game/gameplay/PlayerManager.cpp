@@ -155,8 +155,7 @@ GameObject* CreateBadge(const char* objectName, const char* spriteName, const ch
     factory->CreateTransform(badge, position.x, position.y, scale.x, scale.y, 0.0f);
     CreateBody(badge, std::make_unique<ShapeAABB>());
     CreateSprite(badge, spriteName, texture, depth);
-    badge->InitializeComponents();
-    badge->SetAlive(true);
+    badge->Start();
     return badge;
 }
 
@@ -175,8 +174,7 @@ GameObject* CreateBear(int index, const Transform& spawn, const std::string& tra
     CreateBody(bear, std::make_unique<ShapeAABB>());
     factory->AddComponentAndRegister(bear, CT_AI, new AI(new playerAI()));
     EmitterComp* emitters = CreateEmitter(bear, trail, kTrailDepth);
-    bear->InitializeComponents();
-    bear->SetAlive(true);
+    bear->Start();
     if (emitters) {
         for (const char* extra : {look.shoveSpark, "crown_spark_explode"}) {
             emitters->AddEmitter(extra);

@@ -44,8 +44,7 @@ TutorialBears ShowTutorialBears(int levelId, GameObject* page) {
         Sprite* sprite =
             CreateSprite(bear, names[i], i == 0 ? choice.p1Character : choice.p2Character, pageSprite->depth + kAbovePage);
         if (sprite) sprite->frame = row->spots[i].frame;
-        bear->InitializeComponents();
-        bear->SetAlive(true);
+        bear->Start();
         tutorial.bears[i] = bear;
     }
     FollowTutorialPage(tutorial);

@@ -106,8 +106,7 @@ void MinigameLevel::CreateStartMessage() {
     factory->CreateTransform(message, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f);
     CreateBody(message, std::make_unique<ShapeAABB>());
     if (Sprite* sprite = CreateSprite(message, "StartMessage", "Ready", 1.5f)) sprite->material.transparency = 0.0f;
-    message->InitializeComponents();
-    message->SetAlive(true);
+    message->Start();
     startMessage = message;
 }
 
