@@ -1,5 +1,6 @@
 // The two bears of a minigame: turns the keys into movement every frame (free,
-// on a 3x3 grid, or sideways only, by minigame), answers the bears' PlayerHit
+// on a 3x3 grid, or sideways only, as the level's row of the level table
+// says, like every other per-level rule here), answers the bears' PlayerHit
 // events (respawns, slowdowns, checkpoints, the coin run's shove), keeps a
 // marker above and a shadow under each bear, and draws the scores where a
 // minigame shows them as text. One manager exists at a time.
