@@ -203,7 +203,7 @@ public:
         int id = scene.levelId;
         if (scene.levelFile) {
             logic->levels.erase(kFileLevelId);
-            logic->AddLevel(kFileLevelId, new FileOnlyLevel(kFileLevelId, scene.levelFile));
+            logic->AddLevel(kFileLevelId, std::make_unique<FileOnlyLevel>(kFileLevelId, scene.levelFile));
             id = kFileLevelId;
         }
         DressBears();

@@ -515,15 +515,31 @@ TUTORIALS = {
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
 }
 
+def read_pool():
+    """Minigames of the round pool as the game's level table lists them, in
+    its order: (level id, board name, tutorial page alias, scene). A pool
+    row's name is the title of its tutorial page, which names the scene."""
+    import os
+    import re
+    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                       "src", "game", "flow")
+    with open(os.path.join(src, "LevelIds.h")) as f:
+        ids = dict(re.findall(r"(LEVEL_\w+) = (\d+),", f.read()))
+    with open(os.path.join(src, "LevelRegistry.cpp")) as f:
+        table = f.read()
+    pool = []
+    for row in table.split("{.id = ")[1:]:
+        if ".inPool = true" not in row:
+            continue
+        level = int(ids[re.match(r"\w+", row).group(0)])
+        name = re.search(r'\.name = "([^"]*)"', row).group(1)
+        alias = next(a for a, t in TUTORIALS.items() if t[0] == name)
+        pool.append((level, name, alias, TUTORIALS[alias][1]))
+    return pool
+
+
 # Minigames of the round pool, by level id, with their board name.
-POOL = [
-    (12, "Snow Race", "ForestMazeTutorial", "snow_race"),
-    (13, "King's Crown", "CrownTutorial", "crown"),
-    (14, "Snow Dodge", "FroggerTutorial", "dodge"),
-    (15, "Maze Run", "MazeRunTutorial", "maze"),
-    (16, "Bouncy Field", "BallTutorial", "ball"),
-    (17, "Coin Rain", "MinionRunTutorial", "coin_rain"),
-]
+POOL = read_pool()
 
 
 # Minigames whose player 1 plays on the right: their pages show player 1's
@@ -531,7 +547,8 @@ POOL = [
 P1_RIGHT = {"MinionRunTutorial"}
 
 BEAR_SPOTS_NOTE = """The pool tutorial pages are drawn without their bears;
-TutorialBears.cpp places the picked skins at these spots (page fractions of
+the game's level table (src/game/flow/LevelRegistry.cpp, each pool row's
+pageBears) places the picked skins at these spots (page fractions of
 the centre x, y and the size from the page width, and the sheet cell)."""
 
 
@@ -555,9 +572,10 @@ tutorial_bear_spots = {}
 
 
 if __name__ == "__main__":
-    # Prints the bear spots of the pool pages as rows for TutorialBears.cpp.
+    # Prints the bear spots of the pool pages as the level table's pageBears.
     for level, _, alias, _ in POOL:
         make_tutorial(alias, bears=False)
         (x1, y1, s1, f1), (x2, y2, s2, f2) = tutorial_bear_spots[alias]
-        print("    {%d, {{%.4ff, %.4ff, %.4ff, %d}, {%.4ff, %.4ff, %.4ff, %d}}},  // %s"
-              % (level, x1, y1, s1, f1, x2, y2, s2, f2, alias))
+        print("     .pageBears = {true, {{%.4ff, %.4ff, %.4ff, %d}, "
+              "{%.4ff, %.4ff, %.4ff, %d}}}},  // %d %s"
+              % (x1, y1, s1, f1, x2, y2, s2, f2, level, alias))

@@ -40,6 +40,11 @@ void GameObject::InitializeComponents() {
     }
 }
 
+void GameObject::Start() {
+    InitializeComponents();
+    SetAlive(true);
+}
+
 void GameObject::SetAlive(bool alive_) {
     alive = alive_;
     AliveMessage message(alive_);

@@ -27,6 +27,9 @@ public:
     void RemoveComponent(Component* component);
     // Sets each component's owner to this object, then calls its Initialize.
     void InitializeComponents();
+    // The last step of building an object: initialises every component, then
+    // sets the object alive. Every object the game builds ends with this.
+    void Start();
     // Stores the flag and tells every component, even when it did not change.
     void SetAlive(bool alive);
     // A copy with the same name, id, type and alive flag and cloned components

@@ -260,7 +260,7 @@ TEST(CharacterSelection, IconsSnowflakeAndBearsShowWhoIsReady) {
 TEST(CharacterSelection, CountdownShowsEachDigitWithOneSoundAndSwitchesOnceBelowZero) {
     TestWorld world;
     auto* board = new ArrivalLevel();
-    world.logic->AddLevel(LEVEL_SELECTION, board);
+    world.logic->AddLevel(LEVEL_SELECTION, std::unique_ptr<IGameLevel>(board));
     LevelChooseCharacter* level = EnterSelection(world);
     world.Tap(VK_SPACE);
     PressFor1Frame(world, VK_CONTROL);  // both ready from this frame on
@@ -439,8 +439,8 @@ TEST(CharacterSelection, FaultySceneIsReportedAndTheLevelStillRuns) {
                   "<TRANSFORM><SCALE X=\"3\" Y=\"3\"/><POSITION X=\"-9\" Y=\"3\"/></TRANSFORM></PLAYER1>"
                   "</GAMEOBJECTS></scene>");
     TestWorld world;
-    world.logic->AddLevel(LEVEL_SELECTION, new ArrivalLevel());
-    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, new SelectionFromFile(scratch.Prefix()));
+    world.logic->AddLevel(LEVEL_SELECTION, std::make_unique<ArrivalLevel>());
+    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, std::make_unique<SelectionFromFile>(scratch.Prefix()));
     testing::internal::CaptureStdout();
     LevelChooseCharacter* level = EnterSelection(world);
     const std::string out = testing::internal::GetCapturedStdout();

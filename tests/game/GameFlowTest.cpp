@@ -146,7 +146,7 @@ TEST(GameFlow, MainMenuResetsTheMatch) {
 
 TEST(GameFlow, EscapeTogglesThePauseScreenAndThePauseFlag) {
     TestWorld world;
-    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->AddLevel(LEVEL_MINI1, std::make_unique<PausableLevel>());
     world.logic->ChangeLevel(LEVEL_MINI1);
     world.Step();
     IGameLevel* level = world.logic->currentLevel;
@@ -175,7 +175,7 @@ TEST(GameFlow, EscapeTogglesThePauseScreenAndThePauseFlag) {
 // screen, "Yes, leave" ends the match in the main menu.
 TEST(GameFlow, PauseMenuLeavesTheMatchForTheMainMenuAfterAsking) {
     TestWorld world;
-    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->AddLevel(LEVEL_MINI1, std::make_unique<PausableLevel>());
     world.logic->score = {1, 0, 1};
     world.logic->selectedLevels = {13, 12, 14};
     world.logic->StartMatchRound(LEVEL_MINI1);
@@ -207,7 +207,7 @@ TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     TestWorld world;
     // Rounds of a match: each goes back to the board, which keeps the score.
     world.logic->matchRound = true;
-    world.logic->RecordRoundWinner(23);
+    world.logic->RecordRoundWinner(kNoWinner);
     world.logic->matchRound = true;
     world.logic->RecordRoundWinner(PLAYER1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);
@@ -372,7 +372,7 @@ TEST(GameFlow, BehaviourPassSkipsDeadOwnersAndDropsThemAfterTheWalk) {
 
 TEST(GameFlow, PlusIconsAndScoreDigitsAreCopiesOfTheFirstTutorialObject) {
     TestWorld world;
-    world.logic->AddLevel(LEVEL_MINI1, new PausableLevel());
+    world.logic->AddLevel(LEVEL_MINI1, std::make_unique<PausableLevel>());
     world.logic->ChangeLevel(LEVEL_MINI1);
     IGameLevel* level = world.logic->currentLevel;
     for (const char* texture : {"ForestMazeTutorial", "CrownTutorial"}) {

@@ -38,10 +38,11 @@ public:
 };
 
 void AddStandInMinigames(TestWorld& world) {
-    for (const PoolMinigame& game : kRoundPool) world.logic->AddLevel(game.levelId, new StandInMinigame(game.levelId));
+    for (const LevelRow& row : world.logic->Table())
+        if (row.inPool) world.logic->AddLevel(row.id, std::make_unique<StandInMinigame>(row.id));
 }
 
-LevelSelection* Board(TestWorld& world) { return static_cast<LevelSelection*>(world.logic->levels.at(LEVEL_SELECTION)); }
+LevelSelection* Board(TestWorld& world) { return static_cast<LevelSelection*>(world.logic->levels.at(LEVEL_SELECTION).get()); }
 
 std::string TextureOf(GameObject* object) {
     Sprite* s = SpriteOf(object);

@@ -87,7 +87,7 @@ int PlayRound(TestWorld& world) {
 TEST(WholeMatch, FromTheMainMenuThroughThreeRoundsAndThePodiumBackToTheMainMenu) {
     TestWorld world;
     GameLogic& logic = *world.logic;
-    auto* board = static_cast<LevelSelection*>(logic.levels.at(LEVEL_SELECTION));
+    auto* board = static_cast<LevelSelection*>(logic.levels.at(LEVEL_SELECTION).get());
 
     ASSERT_TRUE(StepUntil(world, 5.0f, [&] { return logic.GetCurrentLevelId() == LEVEL_MAIN_MENU; }));
     world.Step(kSecond);

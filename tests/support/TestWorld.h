@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "effects/TweenEffects.h"
@@ -31,7 +32,8 @@ class TestWorld {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    TestWorld() {
+    // Game logic builds its levels from `table` (which must outlive the world).
+    explicit TestWorld(std::span<const TovaskEngine::LevelRow> table = TovaskEngine::LevelTable()) {
         using namespace TovaskEngine;
         Keyboard().SetSource(&keys);
         Keyboard().Update();
@@ -43,7 +45,7 @@ public:
         graphics->SetWindow(nullptr, 1280, 720);
         physics = new Physics();
         factory = new GameObjectFactory();
-        logic = new GameLogic();
+        logic = new GameLogic(table);
         weapons = new WeaponSystem();
         sound = new Sound(std::make_unique<platform::SilentAudio>());
         messaging = std::make_unique<MessagingSystem>();

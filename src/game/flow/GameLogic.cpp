@@ -9,21 +9,12 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/IGameLevel.h"
-#include "game/flow/LevelChooseCharacter.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LevelSelection.h"
-#include "game/flow/LogoLevel.h"
-#include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/MouseAI.h"
-#include "game/minigames/MazeLevel.h"
-#include "game/minigames/MiniLevel1.h"
-#include "game/minigames/MiniLevel2.h"
-#include "game/minigames/MiniLevel3.h"
-#include "game/minigames/MiniLevel8.h"
-#include "game/minigames/MiniLevel_Ball.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
@@ -42,8 +33,6 @@ namespace {
 GameLogic* gLogic = nullptr;
 
 constexpr float kRoundEndSeconds = 5.0f;
-constexpr int kEasingApproach = 0;
-constexpr int kEasingBackIn = 5;
 
 // Depths of the black overlay and the round-end display, back to front. The
 // overlay darkens the level behind the display, so the display's pictures
@@ -111,31 +100,22 @@ void FrameInput::Clear() {
     mouseMove = nullptr;
 }
 
-GameLogic::GameLogic() {
+GameLogic::GameLogic(std::span<const LevelRow> table) : table(table) {
     if (gLogic) std::printf("Logic already initialized\n");
     gLogic = this;
     RegisterComponentKind({CT_AI, "AI", std::make_unique<AI>(), &AttachAI, nullptr});
     RegisterLevelClearStep(LevelClearOrder::GameLogic, &ClearAIStep);
 
-    AddLevel(LEVEL_LOGO, new LogoLevel());
-    AddLevel(LEVEL_SELECTION, new LevelSelection());
-    AddLevel(LEVEL_CHOOSE_CHARACTER, new LevelChooseCharacter());
-    AddLevel(LEVEL_MAIN_MENU, new MainMenuLevel());
-    AddLevel(LEVEL_MINI1, new MiniLevel1());
-    AddLevel(LEVEL_MINI2, new MiniLevel2());
-    AddLevel(LEVEL_MINI3, new MiniLevel3());
-    AddLevel(LEVEL_BALL, new MiniLevel_Ball());
-    AddLevel(LEVEL_MAZE, new MazeLevel());
-    AddLevel(LEVEL_MINI8, new MiniLevel8());
+    for (const LevelRow& row : table)
+        if (row.create) AddLevel(row.id, row.create());
 
     currentLevelId = LEVEL_LOGO;
-    currentLevel = levels[LEVEL_LOGO];
+    currentLevel = levels.count(LEVEL_LOGO) ? levels[LEVEL_LOGO].get() : nullptr;
     std::printf("GameLogic::GameLogic\n");
 }
 
 GameLogic::~GameLogic() {
     if (currentLevel) currentLevel->Free();
-    for (auto& [id, level] : levels) delete level;
     levels.clear();
     std::printf("GameLogic::~GameLogic\n");
     aiComponents.clear();
@@ -145,13 +125,10 @@ GameLogic::~GameLogic() {
 
 GameLogic* GameLogic::Instance() { return gLogic; }
 
-void GameLogic::AddLevel(int id, IGameLevel* level) {
-    const auto found = levels.find(id);
-    if (found != levels.end()) {
-        if (currentLevel == found->second) currentLevel = level;
-        delete found->second;
-    }
-    levels[id] = level;
+void GameLogic::AddLevel(int id, std::unique_ptr<IGameLevel> level) {
+    std::unique_ptr<IGameLevel>& place = levels[id];
+    if (place && currentLevel == place.get()) currentLevel = level.get();
+    place = std::move(level);
 }
 
 IGameLevel* GameLogic::GetLevel(int id) const {
@@ -160,7 +137,7 @@ IGameLevel* GameLogic::GetLevel(int id) const {
         std::printf("GameLogic: there is no level with id %d\n", id);
         return nullptr;
     }
-    return found->second;
+    return found->second.get();
 }
 
 void GameLogic::Initialize() {
@@ -192,8 +169,7 @@ void GameLogic::CreateCursor() {
     if (editor) factory->AddComponentAndRegister(mouse, CT_BODY, new Body(std::make_unique<ShapeBC>()));
     CreateSprite(mouse, editor ? "MOUSE" : "", "mouse", 1.1f);
     factory->AddComponentAndRegister(mouse, CT_AI, new AI(new mouseAI()));
-    mouse->InitializeComponents();
-    mouse->SetAlive(true);
+    mouse->Start();
     cursor = mouse;
 }
 
@@ -226,7 +202,7 @@ void GameLogic::ChangeLevel(int id) {
         leaving->scoreP1 = nullptr;
         leaving->scoreP2 = nullptr;
     }
-    currentLevel = found->second;
+    currentLevel = found->second.get();
     currentLevelId = id;
     currentLevel->Initialize();
 }
@@ -340,7 +316,7 @@ void GameLogic::UpdateTransition(float dt) {
         case LevelTransition::FADE_IN:
             if (!t.started) {
                 if (overlay)
-                    StartTween(kEasingApproach, "lvlTransition-black-bg-fade-IN", &overlay->material.transparency,
+                    StartTween(EASE_APPROACH, "lvlTransition-black-bg-fade-IN", &overlay->material.transparency,
                                &t.alphaGoal, 0.5f);
                 t.started = true;
             }
@@ -357,7 +333,7 @@ void GameLogic::UpdateTransition(float dt) {
                 if (roundEnd.active) {
                     t.alphaGoal = 1.0f;
                     if (overlay)
-                        StartTween(kEasingApproach, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
+                        StartTween(EASE_APPROACH, "lvlTransition-black-bg-fade-OUT", &overlay->material.transparency,
                                    &t.alphaGoal, kDarkenSeconds);
                 }
                 t.started = true;
@@ -376,7 +352,7 @@ void GameLogic::UpdateTransition(float dt) {
 
 void GameLogic::ResetRoundEndDisplay() {
     RoundEndDisplay& r = roundEnd;
-    r.winner = 23;
+    r.winner = kNoWinner;
     r.active = false;
     r.elapsed = 0.0f;
     const CharacterChoice& choice = characterChoice();
@@ -448,12 +424,12 @@ void GameLogic::ShowRoundWinner(int winner) {
     GameObject* banner = p1Won ? r.p1Banner : r.p2Banner;
     if (Transform* t = TransformOf(banner)) {
         t->position.x = -10.0f;
-        if (Sprite* s = SpriteOf(banner)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bannerAlphaGoal, 3.0f);
-        StartTween(kEasingBackIn, "winDisplay", &t->position.x, &r.bannerXGoal, 1.0f);
+        if (Sprite* s = SpriteOf(banner)) StartTween(EASE_APPROACH, "winDisplay", &s->material.transparency, &r.bannerAlphaGoal, 3.0f);
+        StartTween(EASE_BACK_IN, "winDisplay", &t->position.x, &r.bannerXGoal, 1.0f);
     }
     if (Transform* t = TransformOf(r.band)) {
-        StartTween(kEasingApproach, "winDisplay", &t->scale.y, &r.bandScaleGoal, 5.0f);
-        if (Sprite* s = SpriteOf(r.band)) StartTween(kEasingApproach, "winDisplay", &s->material.transparency, &r.bandAlphaGoal, 10.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t->scale.y, &r.bandScaleGoal, 5.0f);
+        if (Sprite* s = SpriteOf(r.band)) StartTween(EASE_APPROACH, "winDisplay", &s->material.transparency, &r.bandAlphaGoal, 10.0f);
     }
 
     // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
@@ -470,8 +446,8 @@ void GameLogic::ShowRoundWinner(int winner) {
         t1->position = {x, -15.0f};
         t2->position = {x, 15.0f};
         t1->scale = t2->scale = {3.5f, 3.5f};
-        StartTween(kEasingApproach, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
-        StartTween(kEasingApproach, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t1->position.y, &r.p1RowGoalY, 2.0f);
+        StartTween(EASE_APPROACH, "winDisplay", &t2->position.y, &r.p2RowGoalY, 2.0f);
         if (i == 1) {
             SetTexture(p1, r.Digit(score.p1Wins + (p1Won ? 1 : 0)));
             SetTexture(p2, r.Digit(score.p2Wins + (p1Won ? 0 : 1)));
@@ -521,7 +497,7 @@ void GameLogic::StartMatchRound(int id) {
 void GameLogic::ResetBoard() {
     const auto board = levels.find(LEVEL_SELECTION);
     if (board == levels.end()) return;
-    if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+    if (auto* selection = dynamic_cast<LevelSelection*>(board->second.get())) selection->ResetShuffleState();
 }
 
 void GameLogic::ReturnToMainMenu() {

@@ -7,10 +7,12 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/System.h"
+#include "game/flow/LevelRegistry.h"
 #include "game/flow/MatchScore.h"
 
 namespace TovaskEngine {
@@ -63,7 +65,7 @@ struct RoundEndDisplay {
     GameObject* p1Banner = nullptr;
     GameObject* p2Banner = nullptr;
     GameObject* band = nullptr;
-    int winner = 23;
+    int winner = kNoWinner;
     bool active = false;
     float elapsed = 0.0f;
     std::vector<GameObject*> p1Row, p2Row;
@@ -89,8 +91,9 @@ struct RoundEndDisplay {
 
 class GameLogic : public ISystem {
 public:
-    // Builds every level that exists, in level-id table order; the logo is current.
-    GameLogic();
+    // Builds every level of `table` that has a class, in table order; the
+    // logo is current. The table must outlive game logic.
+    explicit GameLogic(std::span<const LevelRow> table = LevelTable());
     ~GameLogic() override;
 
     static GameLogic* Instance();
@@ -110,6 +113,10 @@ public:
     // The level under `id`, or null (with a line) when there is none.
     IGameLevel* GetLevel(int id) const;
     int GetCurrentLevelId() const { return currentLevelId; }
+    // The row of `id` in the level table, or null.
+    const LevelRow* Row(int id) const { return FindLevelRow(table, id); }
+    const LevelRow* CurrentRow() const { return Row(currentLevelId); }
+    std::span<const LevelRow> Table() const { return table; }
 
     // The current level can be seen: the black overlay of the last switch
     // has faded away.
@@ -134,9 +141,9 @@ public:
     void AddAI(AI* component);
     void ClearAIComponents();
 
-    // Adds a level under its id; the table owns it. Used by the constructor
-    // (and by tests that bring their own levels).
-    void AddLevel(int id, IGameLevel* level);
+    // Adds a level under its id, replacing (and freeing) one that was there.
+    // Used by the constructor (and by tests that bring their own levels).
+    void AddLevel(int id, std::unique_ptr<IGameLevel> level);
 
     bool levelSwitched = false;
     // The current level was started by StartMatchRound; every other switch clears it.
@@ -149,7 +156,7 @@ public:
     std::list<AI*> aiComponents;
     FrameInput frameInput;
     GameObject* cursor = nullptr;
-    std::map<int, IGameLevel*> levels;
+    std::map<int, std::unique_ptr<IGameLevel>> levels;
     IGameLevel* currentLevel = nullptr;
 
 private:
@@ -158,6 +165,8 @@ private:
     void UpdateTransition(float dt);
     void UpdateRoundEndDisplay(float dt);
     void UpdateBehaviours(float dt);
+
+    std::span<const LevelRow> table;
 };
 
 }  // namespace TovaskEngine

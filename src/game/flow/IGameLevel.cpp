@@ -27,9 +27,6 @@ namespace TovaskEngine {
 
 namespace {
 
-constexpr int kEasingApproach = 0;
-constexpr int kEasingBounceOut = 2;
-
 // The pause screen and its two questions, laid out by button name.
 constexpr ButtonLayout kPauseLayout[] = {
     {SCREEN_CONFIRM_QUIT, "ConfirmQuitGame", 29, 29, 1.6f, -4.0f, 2.0f},
@@ -136,25 +133,19 @@ void IGameLevel::FollowMouse() {
 }
 
 void IGameLevel::DebugKeys() {
-    struct Jump { int key; int level; bool pauseAfter; };
-    static constexpr Jump kJumps[] = {
-        {VK_F10, LEVEL_MAIN_MENU, true}, {VK_F1, LEVEL_MINI1, false}, {VK_F2, LEVEL_MINI2, false},
-        {VK_F3, LEVEL_MINI3, false},     {VK_F4, LEVEL_MINI8, false}, {VK_F5, LEVEL_MAZE, false},
-        {VK_F6, LEVEL_BALL, false},      {VK_F7, LEVEL_EDITOR, true},
-    };
     GameLogic* logic = GameLogic::Instance();
     if (!logic) return;
     // Alt+F4 closes the window; its F4 must not jump to a level on the way out.
     if (Keyboard().IsKeyDown(VK_MENU)) return;
-    for (const Jump& jump : kJumps) {
-        if (!Keyboard().IsKeyTriggered(jump.key)) continue;
+    for (const LevelRow& row : logic->Table()) {
+        if (row.devKey == 0 || !Keyboard().IsKeyTriggered(row.devKey)) continue;
         // A jump to a level that is not in the table only prints its line:
         // the pause flag stays as it was too.
-        const bool exists = logic->levels.count(jump.level) != 0;
+        const bool exists = logic->levels.count(row.id) != 0;
         // Leaving a match for the main menu: the next match's board starts full.
-        if (jump.key == VK_F10) logic->ResetBoard();
-        logic->ChangeLevel(jump.level);
-        if (exists && jump.pauseAfter) GamePaused() = true;
+        if (row.id == LEVEL_MAIN_MENU) logic->ResetBoard();
+        logic->ChangeLevel(row.id);
+        if (exists && row.pauseAfterJump) GamePaused() = true;
         return;
     }
 }
@@ -177,17 +168,17 @@ void IGameLevel::ZoomIn(GameObject* target) {
         zoomGoalX = std::clamp(t->position.x, -room.x, room.x);
         zoomGoalY = std::clamp(t->position.y, -room.y, room.y);
     }
-    StartTween(kEasingApproach, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
-    StartTween(kEasingApproach, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
-    StartTween(kEasingApproach, "In_camera_y", &graphics->camera.position.y, &zoomGoalY, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_z", &graphics->camera.position.z, &goalZ, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_x", &graphics->camera.position.x, &zoomGoalX, 0.75f);
+    StartTween(EASE_APPROACH, "In_camera_y", &graphics->camera.position.y, &zoomGoalY, 0.75f);
 }
 
 void IGameLevel::ZoomOut() {
     Graphics* graphics = Graphics::Instance();
     if (!graphics) return;
-    StartTween(kEasingApproach, "Out_camera_z", &graphics->camera.position.z, Constant(0.0f), 0.75f);
-    StartTween(kEasingApproach, "Out_camera_x", &graphics->camera.position.x, Constant(0.0f), 0.75f);
-    StartTween(kEasingApproach, "Out_camera_y", &graphics->camera.position.y, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_z", &graphics->camera.position.z, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_x", &graphics->camera.position.x, Constant(0.0f), 0.75f);
+    StartTween(EASE_APPROACH, "Out_camera_y", &graphics->camera.position.y, Constant(0.0f), 0.75f);
 }
 
 void IGameLevel::PlayRoundEnd(int winner, GameObject* player1, GameObject* player2) {
@@ -231,7 +222,7 @@ void IGameLevel::ShowTutorial() {
         if (Transform* t = TransformOf(tutorialObjects.back())) {
             t->position = {0.0f, 10.0f};
             tutorialGoalY = 0.0f;
-            StartTween(kEasingBounceOut, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
+            StartTween(EASE_BOUNCE_OUT, "lvlBall_tutorial", &t->position.y, &tutorialGoalY, 2.0f);
         }
     }
     if (PlayerManager* players = PlayerManager::Instance(); players && !tutorialObjects.empty())
@@ -270,9 +261,9 @@ void IGameLevel::CreateScoreDisplay() {
                     levelFile.c_str());
         return;
     }
-    const bool coinRun = logic->GetCurrentLevelId() == LEVEL_MINI8;
-    float x1 = coinRun ? 0.65f : -0.6f;
-    float x2 = coinRun ? 1.95f : 0.65f;
+    const LevelRow* row = logic->CurrentRow();
+    float x1 = row ? row->matchDigitsX[0] : LevelRow{}.matchDigitsX[0];
+    float x2 = row ? row->matchDigitsX[1] : LevelRow{}.matchDigitsX[1];
     float y = -11.0f;
     // On a level with a score plate the digits sit on it, wherever the
     // level put it.

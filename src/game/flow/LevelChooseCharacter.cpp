@@ -139,8 +139,7 @@ void LevelChooseCharacter::CreateCountdownDigit() {
     factory->CreateTransform(digit, kDigitX, kDigitY, 2.0f, 2.0f, 0.0f);
     CreateBody(digit, std::make_unique<ShapeAABB>(), 0.0f, 0.0f);
     if (Sprite* sprite = CreateSprite(digit, "EndTimer", "number3", 1.5f)) sprite->material.transparency = 0.0f;
-    digit->InitializeComponents();
-    digit->SetAlive(true);
+    digit->Start();
     countdownDigit = digit;
 }
 

@@ -1,5 +1,8 @@
-// The fixed level ids under which game logic keeps its levels. Behaviours,
-// menus and the window procedure compare against these numbers directly.
+// The fixed level ids under which game logic keeps its levels. Flow code names
+// the flow levels (logo, board, character selection, main menu, editor);
+// everything else about a level is in its row of the level table
+// (LevelRegistry.cpp), which is the one place outside a minigame's own files
+// that names a minigame's id.
 #pragma once
 
 namespace TovaskEngine {

@@ -35,9 +35,8 @@ constexpr int kCardCount = 6;
 
 // Every card and icon place on the board; all of them the shuffle window.
 constexpr Vec2 kHomePosition{-9.0f, 0.0f};
-// The minigames' places on the board art, in pool order.
-constexpr Vec2 kBoardSlots[] = {{-11.32f, -0.05f}, {-10.25f, -3.35f}, {-6.184f, -2.85f},
-                                {-5.93f, -0.21f},  {-6.59f, 3.35f},   {-10.28f, 3.34f}};
+// The back of every shuffle card.
+constexpr const char* kCardBack = "level_0";
 
 // The shuffle slows down until one step takes this long (seconds).
 constexpr float kSlowestStep = 0.4f;
@@ -74,23 +73,19 @@ GameObject* CreatePodiumPiece(const std::string& name, const std::string& textur
     factory->CreateTransform(object, x, y, sx, sy, 0.0f);
     CreateSprite(object, name == "sparkle" ? name : texture, texture, 1.5f);
     if (emitterTemplate) CreateEmitter(object, emitterTemplate, 0.001f);
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 
 }  // namespace
 
 const char* PoolIcon(int levelId) {
-    for (const PoolMinigame& game : kRoundPool)
-        if (game.levelId == levelId) return game.icon;
-    return "";
+    GameLogic* logic = GameLogic::Instance();
+    const LevelRow* row = logic ? logic->Row(levelId) : nullptr;
+    return row && row->inPool ? row->boardIcon : "";
 }
 
-LevelSelection::LevelSelection()
-    : homePositions(kCardCount, kHomePosition),
-      workPositions(homePositions),
-      boardSlots(std::begin(kBoardSlots), std::end(kBoardSlots)) {}
+LevelSelection::LevelSelection() : homePositions(kCardCount, kHomePosition), workPositions(homePositions) {}
 
 int LevelSelection::GetId() const { return LEVEL_SELECTION; }
 
@@ -115,10 +110,18 @@ void LevelSelection::Load() {
 
     GameLogic* logic = GameLogic::Instance();
     const int roundsPlayed = logic ? logic->score.roundsPlayed : 0;
+    allLevels.clear();
+    boardSlots.clear();
+    const char* firstIcon = "";
+    if (logic)
+        for (const LevelRow& row : logic->Table()) {
+            if (!row.inPool) continue;
+            if (allLevels.empty()) firstIcon = row.boardIcon;
+            allLevels.push_back(row.id);
+            boardSlots.push_back(row.boardSlot);
+        }
     if (roundsPlayed == 0) {
-        pool.clear();
-        for (const PoolMinigame& game : kRoundPool) pool.push_back(game.levelId);
-        allLevels = pool;
+        pool = allLevels;
         remaining = pool;
         DrawMinigames();
     }
@@ -134,7 +137,7 @@ void LevelSelection::Load() {
 
     const Vec2 home = homePositions[slotIndex];
     SetPosition(moving, home);
-    SetTexture(moving, kRoundPool[0].icon);
+    SetTexture(moving, firstIcon);
     if (Transform* t = TransformOf(moving)) t->scale = {6.0f, 6.0f};
     SetPosition(highlight, home);
 
@@ -182,7 +185,7 @@ void LevelSelection::FindObjects() {
         const int i = static_cast<int>(cards.size());
         cards.push_back({object, i});
         if (i < static_cast<int>(homePositions.size())) SetPosition(object, homePositions[i]);
-        SetTexture(object, kRoundPool[i % kCardCount].cardBack);
+        SetTexture(object, kCardBack);
     }
     if (cards.size() != homePositions.size())
         std::printf("%s: %zu \"shuffle\" objects; the board needs exactly %zu\n", kLevelFile, cards.size(),

@@ -13,20 +13,6 @@ namespace TovaskEngine {
 
 class GameObject;
 
-// One minigame of the round pool as the board shows it.
-struct PoolMinigame {
-    int levelId;
-    const char* cardBack;  // texture of the shuffle cards
-    const char* icon;      // texture of the moving icon while it shows this minigame
-};
-
-// The round pool in ascending level id; a minigame's index here is also its
-// place on the board.
-inline constexpr PoolMinigame kRoundPool[] = {
-    {12, "level_0", "level_1"}, {13, "level_0", "level_2"}, {14, "level_0", "level_3"},
-    {15, "level_0", "level_4"}, {16, "level_0", "level_5"}, {17, "level_0", "level_6"},
-};
-
 class LevelSelection : public IGameLevel {
 public:
     LevelSelection();
@@ -55,7 +41,7 @@ public:
     std::vector<Vec2> homePositions;
     std::vector<Vec2> workPositions;  // one entry fewer per round started
     std::vector<GameObject*> markers;
-    std::vector<Vec2> boardSlots;  // where each pool minigame sits on the board art
+    std::vector<Vec2> boardSlots;  // where each pool minigame sits on the board art, as allLevels
     int slotIndex = 0;
     bool landed = false;
     float startCountdown = 5.0f;  // seconds; the minigame starts below 0
@@ -66,7 +52,7 @@ public:
     int cardIndex = 0;            // index into remaining of the next icon to show
     std::vector<int> pool;        // ids not yet drawn for this match
     std::vector<int> remaining;   // ids not yet played this match, in pool order
-    std::vector<int> allLevels;   // every pool id in ascending order
+    std::vector<int> allLevels;   // every pool id, in level table order
 
 private:
     void DrawMinigames();
@@ -77,6 +63,7 @@ private:
 };
 
 // The texture of the minigame's icon on the board; empty for ids outside the pool.
+// The pool is the level table's rows marked for it, in table order.
 const char* PoolIcon(int levelId);
 
 }  // namespace TovaskEngine

@@ -5,6 +5,9 @@
 
 namespace TovaskEngine {
 
+// A round (or a minigame's win rule) that names no bear.
+inline constexpr int kNoWinner = 0;
+
 struct MatchScore {
     static constexpr int kRounds = 3;
 

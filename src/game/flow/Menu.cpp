@@ -27,8 +27,6 @@ namespace {
 constexpr char kMenuFile[] = "../Assets/MenuPath.txt";
 constexpr float kFadeSeconds = 3.0f;
 constexpr float kResizeSeconds = 0.7f;
-constexpr int kEasingApproach = 0;
-constexpr int kEasingElasticOut = 4;
 
 // Goal buttons shrink back to; fixed the first time any button shrinks.
 bool shrinkGoalSet = false;
@@ -62,8 +60,8 @@ void ShrinkButton(GameObject* button) {
         shrinkGoalY = t->scale.y / 1.5f;
         shrinkGoalSet = true;
     }
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.x, &shrinkGoalX, kResizeSeconds);
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.y, &shrinkGoalY, kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.x, &shrinkGoalX, kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.y, &shrinkGoalY, kResizeSeconds);
 }
 
 // Places a screen or button object.
@@ -94,8 +92,7 @@ GameObject* SpawnMenuObject(const std::string& objectName, const std::string& sp
         s->frame = 0;
         s->material.transparency = 0.0f;
     }
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 
@@ -104,8 +101,8 @@ GameObject* SpawnMenuObject(const std::string& objectName, const std::string& sp
 void GrowButton(GameObject* button) {
     Transform* t = TransformOf(button);
     if (!t) return;
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.x, Constant(ButtonSizes::kGrownX), kResizeSeconds);
-    StartTween(kEasingElasticOut, "button_tween", &t->scale.y, Constant(ButtonSizes::kGrownY), kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.x, Constant(ButtonSizes::kGrownX), kResizeSeconds);
+    StartTween(EASE_ELASTIC_OUT, "button_tween", &t->scale.y, Constant(ButtonSizes::kGrownY), kResizeSeconds);
 }
 
 Menu::Menu() { Build(kMenuFile); }
@@ -133,10 +130,10 @@ void Menu::Build(const std::string& menuFile) {
     // Endless fades: showing or hiding a screen later only moves the goal.
     for (MenuScreen* screen : screens) {
         if (Sprite* s = SpriteOf(screen->object))
-            StartTween(kEasingApproach, "menu_screen_fade", &s->material.transparency, &screen->alphaGoal, kFadeSeconds, true);
+            StartTween(EASE_APPROACH, "menu_screen_fade", &s->material.transparency, &screen->alphaGoal, kFadeSeconds, true);
         for (MenuButton* button : screen->buttons)
             if (Sprite* s = SpriteOf(button->object))
-                StartTween(kEasingApproach, "menu_button_fade", &s->material.transparency, &button->alphaGoal, kFadeSeconds, true);
+                StartTween(EASE_APPROACH, "menu_button_fade", &s->material.transparency, &button->alphaGoal, kFadeSeconds, true);
     }
 }
 
@@ -270,8 +267,8 @@ bool MenuButton::HandleKey(int key) {
                 Place(page->object, 0.0f, 0.0f, 14.99f, 9.0f, 1.9f);
                 // One page per minigame of the round pool; every other level
                 // (main menu, character selection, the board) shows the overview.
-                const bool poolMinigame = levelId >= LEVEL_MINI1 && levelId <= LEVEL_MINI8;
-                if (Sprite* s = SpriteOf(page->object)) s->frame = poolMinigame ? levelId - LEVEL_MINI1 : 6;
+                const LevelRow* row = GameLogic::Instance()->Row(levelId);
+                if (Sprite* s = SpriteOf(page->object)) s->frame = row ? row->howToFrame : kHowToOverview;
             }
         } else if (name == "Credits") {
             menu->SwitchTo(SCREEN_CREDITS);

@@ -22,8 +22,7 @@ GameObject* CreatePicture(const std::string& objectName, const std::string& spri
     factory->CreateTransform(object, x, y, sx, sy, 0.0f);
     Sprite* sprite = CreateSprite(object, spriteName, texture, depth);
     if (sprite) sprite->material.transparency = alpha;
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 
@@ -35,7 +34,7 @@ void SetTexture(GameObject* object, const std::string& texture) {
     if (Sprite* s = SpriteOf(object)) s->texture = texture;
 }
 
-void StartTween(int easing, const char* label, float* target, const float* end, float seconds, bool repeat) {
+void StartTween(TweenEasingKind easing, const char* label, float* target, const float* end, float seconds, bool repeat) {
     if (TweenEffects* tweens = TweenEffects::Instance()) tweens->AddTween(easing, label, target, end, seconds, repeat);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "effects/TweenEasing.h"
+
 namespace TovaskEngine {
 
 class GameObject;
@@ -23,7 +25,7 @@ void SetTransparency(GameObject* object, float alpha);
 void SetTexture(GameObject* object, const std::string& texture);
 
 // Starts a tween of `*target` towards `*end` (which must outlive the tween).
-void StartTween(int easing, const char* label, float* target, const float* end, float seconds, bool repeat = false);
+void StartTween(TweenEasingKind easing, const char* label, float* target, const float* end, float seconds, bool repeat = false);
 
 // Tween end values that are constants: each call returns a pointer to a
 // float that lives for the whole run.

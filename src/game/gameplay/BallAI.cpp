@@ -4,7 +4,6 @@
 #include "effects/TweenEffects.h"
 #include "engine/Message.h"
 #include "game/flow/GameLogic.h"
-#include "game/flow/LevelIds.h"
 #include "game/gameplay/Bears.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
@@ -35,7 +34,8 @@ constexpr float kGoalShakeMagnitude = 0.01f;
 
 bool InBallLevel() {
     GameLogic* logic = GameLogic::Instance();
-    return logic && logic->GetCurrentLevelId() == LEVEL_BALL;
+    const LevelRow* rules = logic ? logic->CurrentRow() : nullptr;
+    return rules && rules->ballGoals;
 }
 
 void PlayEffect(const char* alias) {

@@ -148,7 +148,9 @@ void playerAI::AnimateWalk(int ownType) {
     auto* emitters = object->Get<EmitterComp>(CT_EMITTER);
 
     const int held = HeldDirections(BoundKeys(ownType == PLAYER1 ? 0 : 1));
-    const bool coinRun = CurrentLevelId() == LEVEL_MINI8;
+    GameLogic* logic = GameLogic::Instance();
+    const LevelRow* rules = logic ? logic->CurrentRow() : nullptr;
+    const bool coinRun = rules && rules->movement == MovementMode::SidewaysRun;
     for (const WalkRow& row : kWalkRows) {
         const bool applies = (held & row.keys) == row.keys || (row.alwaysInCoinRun && coinRun);
         if (!applies) continue;
@@ -264,7 +266,7 @@ void playerAI::IncreaseScore(int n) {
     sprite->material.transparency = 1.0f;
     transform->scale = {kPopupScale, kPopupScale};
     transform->position = playerIndex == 1 ? kPopupP1 : kPopupP2;
-    StartTween(0, "playerAI::IncreaseScore", &sprite->material.transparency, Constant(0.0f), kPopupSeconds);
+    StartTween(EASE_APPROACH, "playerAI::IncreaseScore", &sprite->material.transparency, Constant(0.0f), kPopupSeconds);
 }
 
 void playerAI::DecreaseScore(int n) {

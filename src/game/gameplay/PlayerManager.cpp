@@ -13,7 +13,7 @@
 #include "engine/Message.h"
 #include "game/flow/CharacterChoice.h"
 #include "game/flow/GameLogic.h"
-#include "game/flow/LevelIds.h"
+#include "game/flow/LevelRegistry.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/PlayerAI.h"
@@ -36,7 +36,6 @@ namespace {
 PlayerManager* gPlayerManager = nullptr;
 
 constexpr float kDefaultSpeed = 5.0f;
-constexpr float kBallGameSpeed = 7.5f;
 constexpr float kSlowSpeed = 2.5f;
 constexpr float kSlowSeconds = 2.0f;
 constexpr float kStunSeconds = 1.0f;
@@ -103,25 +102,6 @@ constexpr BearLook kBearLooks[2] = {
     {PLAYER2, "GreenPlayer", "greenPlayer", "P2Indicator", "Player2Indicate", -0.07f, "P2Shadow", "PlayerRing2", "spark_explode_left"},
 };
 
-// Each minigame's bear art sits a little differently in its sheet cells, so
-// the markers are nudged sideways per minigame to sit over the heads.
-struct MarkerOffsets {
-    int levelId;
-    float p1;
-    float p2;
-};
-
-constexpr MarkerOffsets kMarkerOffsets[] = {
-    {LEVEL_MINI1, 0.1f, 0.11f},  {LEVEL_MINI2, 0.1f, 0.13f}, {LEVEL_MINI3, 0.14f, -0.14f},
-    {LEVEL_MAZE, -0.12f, 0.1f},  {LEVEL_BALL, 0.07f, -0.07f}, {LEVEL_MINI8, 0.03f, -0.03f},
-};
-
-// Where a snowball sends a bear back to in the minigames with fixed
-// restart places (player 1, player 2).
-constexpr Vec2 kCrownGameRestart[2] = {{-17.0f, -7.0f}, {-17.0f, -9.0f}};
-constexpr Vec2 kCrossingRestart[2] = {{-18.0f, 0.0f}, {18.0f, 0.0f}};
-constexpr Vec2 kVolleyRestart[2] = {{-17.0f, 1.0f}, {17.0f, 1.0f}};
-
 // The grid minigame's restart cells: the player's own corner, or the other
 // top/bottom corner when the other bear stands there.
 struct GridRestart {
@@ -144,9 +124,12 @@ constexpr GridStep kGridSteps[4] = {
     {&PlayerKeys::right, 1, {2, 5, 8}},
 };
 
-int CurrentLevelId() {
+// The current level's rules; a level without a row gets the plain ones.
+const LevelRow& CurrentRules() {
+    static constexpr LevelRow kPlainRules{};
     GameLogic* logic = GameLogic::Instance();
-    return logic ? logic->GetCurrentLevelId() : -1;
+    const LevelRow* row = logic ? logic->CurrentRow() : nullptr;
+    return row ? *row : kPlainRules;
 }
 
 void PlayEffect(const char* alias) {
@@ -172,8 +155,7 @@ GameObject* CreateBadge(const char* objectName, const char* spriteName, const ch
     factory->CreateTransform(badge, position.x, position.y, scale.x, scale.y, 0.0f);
     CreateBody(badge, std::make_unique<ShapeAABB>());
     CreateSprite(badge, spriteName, texture, depth);
-    badge->InitializeComponents();
-    badge->SetAlive(true);
+    badge->Start();
     return badge;
 }
 
@@ -192,8 +174,7 @@ GameObject* CreateBear(int index, const Transform& spawn, const std::string& tra
     CreateBody(bear, std::make_unique<ShapeAABB>());
     factory->AddComponentAndRegister(bear, CT_AI, new AI(new playerAI()));
     EmitterComp* emitters = CreateEmitter(bear, trail, kTrailDepth);
-    bear->InitializeComponents();
-    bear->SetAlive(true);
+    bear->Start();
     if (emitters) {
         for (const char* extra : {look.shoveSpark, "crown_spark_explode"}) {
             emitters->AddEmitter(extra);
@@ -314,9 +295,9 @@ void PlayerManager::Update(float dt) {
     lastDt = dt;
     // Also while paused: the page moves in and fades out during the pause.
     FollowTutorialPage(tutorial);
-    const int levelId = CurrentLevelId();
-    if (levelId == LEVEL_BALL)
-        for (BearState& state : bears) state.speed = kBallGameSpeed;
+    const LevelRow& rules = CurrentRules();
+    if (rules.bearSpeed > 0.0f)
+        for (BearState& state : bears) state.speed = rules.bearSpeed;
 
     if (!GamePaused() && bears[0].bear && bears[1].bear) {
         UpdateSparks(dt);
@@ -326,24 +307,28 @@ void PlayerManager::Update(float dt) {
             if (state.body) state.body->acceleration = {};
         }
         UpdateTimers(dt);
-        if (levelId == LEVEL_MINI6) {
-            MoveOnGrid();
-        } else if (levelId == LEVEL_MINI8) {
-            MoveSideways(0);
-            MoveSideways(1);
-        } else {
-            MoveFreely(0);
-            MoveFreely(1);
+        switch (rules.movement) {
+            case MovementMode::Grid:
+                MoveOnGrid();
+                break;
+            case MovementMode::SidewaysRun:
+                MoveSideways(0);
+                MoveSideways(1);
+                break;
+            case MovementMode::Free:
+                MoveFreely(0);
+                MoveFreely(1);
+                break;
         }
         for (BearState& state : bears) state.normalMode = true;
-        FollowBears(levelId);
+        FollowBears(rules.markers);
     }
 
     for (BearState& state : bears)
         if (state.respawnCooldown > 0.0f) state.respawnCooldown -= dt;
 
-    if (levelId == LEVEL_MINI4) ReadActionKeys();
-    if (levelId == LEVEL_BALL || levelId == LEVEL_MINI8) DrawScores(levelId);
+    if (rules.throwKeys) ReadActionKeys();
+    if (rules.scoreTextRow > 0.0f) DrawScores(rules.scoreTextRow);
 }
 
 void PlayerManager::UpdateSparks(float dt) {
@@ -457,16 +442,12 @@ void PlayerManager::MoveOnGrid() {
     }
 }
 
-void PlayerManager::FollowBears(int levelId) {
-    const MarkerOffsets* offsets = nullptr;
-    for (const MarkerOffsets& row : kMarkerOffsets)
-        if (row.levelId == levelId) offsets = &row;
-
+void PlayerManager::FollowBears(const MarkerShift& markers) {
     for (int i = 0; i < 2; ++i) {
         BearState& state = bears[static_cast<std::size_t>(i)];
         if (!state.transform) continue;
         const Vec2 at = state.transform->position;
-        if (offsets) PlaceMarker(state.marker, {at.x + (i == 0 ? offsets->p1 : offsets->p2), at.y});
+        if (markers.follow) PlaceMarker(state.marker, {at.x + (i == 0 ? markers.p1 : markers.p2), at.y});
         if (Transform* shadow = TransformOf(state.shadow)) shadow->position = {at.x, at.y + kShadowDrop};
     }
 }
@@ -489,11 +470,11 @@ void PlayerManager::ReadActionKeys() {
     }
 }
 
-void PlayerManager::DrawScores(int levelId) {
+void PlayerManager::DrawScores(float row) {
     Graphics* graphics = Graphics::Instance();
     if (!graphics) return;
     const float w = static_cast<float>(graphics->clientWidth);
-    const float h = static_cast<float>(graphics->clientHeight) * (levelId == LEVEL_BALL ? 0.05f : 0.055f);
+    const float h = static_cast<float>(graphics->clientHeight) * row;
     const float xs[2] = {0.04f * w, 0.94f * w};
     for (int i = 0; i < 2; ++i)
         if (const playerAI* behaviour = BehaviourOfPlayer(i))
@@ -505,34 +486,29 @@ void PlayerManager::OnPlayerHit(PlayerHit& hit) {
     if (!other) return;
     const int index = hit.isPlayerOne ? 0 : 1;
     BearState& state = bears[static_cast<std::size_t>(index)];
-    const int levelId = CurrentLevelId();
+    const LevelRow& rules = CurrentRules();
 
     if (other->type == OTHERS) {
-        switch (levelId) {
-            case LEVEL_MINI1:
+        switch (rules.snowballHit) {
+            case SnowballHit::BackToRespawnPoint:
+            case SnowballHit::BackToRestartPlace:
                 PlayEffect("FXSnowballHit");
-                if (state.transform) state.transform->position = state.respawnPoint;
-                BlinkBear(state.bear);
+                if (state.transform)
+                    state.transform->position = rules.snowballHit == SnowballHit::BackToRespawnPoint
+                                                    ? state.respawnPoint
+                                                    : rules.restart[index];
+                if (rules.blinkOnHit) BlinkBear(state.bear);
                 return;
-            case LEVEL_MINI2:
-                PlayEffect("FXSnowballHit");
-                if (state.transform) state.transform->position = kCrownGameRestart[index];
+            case SnowballHit::RestartPlaceAfterCooldown:
+            case SnowballHit::GridCornerAfterCooldown:
+                if (state.respawnCooldown <= 0.0f) Respawn(index, rules);
                 return;
-            case LEVEL_MINI3:
-                PlayEffect("FXSnowballHit");
-                if (state.transform) state.transform->position = kCrossingRestart[index];
-                BlinkBear(state.bear);
-                return;
-            case LEVEL_MINI4:
-            case LEVEL_MINI6:
-                if (state.respawnCooldown <= 0.0f) Respawn(index, levelId);
-                return;
-            default:
+            case SnowballHit::Nothing:
                 break;
         }
     }
 
-    if (levelId == LEVEL_MINI8) {
+    if (rules.coinRunContacts) {
         HitInCoinRun(index, other);
         return;
     }
@@ -559,11 +535,11 @@ void PlayerManager::OnPlayerHit(PlayerHit& hit) {
     }
 }
 
-void PlayerManager::Respawn(int index, int levelId) {
+void PlayerManager::Respawn(int index, const LevelRow& rules) {
     BearState& state = bears[static_cast<std::size_t>(index)];
-    if (levelId == LEVEL_MINI4) {
+    if (rules.snowballHit == SnowballHit::RestartPlaceAfterCooldown) {
         PlayEffect("FXSnowballHit");
-        if (state.transform) state.transform->position = kVolleyRestart[index];
+        if (state.transform) state.transform->position = rules.restart[index];
     } else if (GridBoard* board = CurrentGridBoard()) {
         const int player = index + 1;
         const int otherPlayer = 3 - player;
@@ -626,12 +602,12 @@ void PlayerManager::HitInCoinRun(int index, GameObject* other) {
     }
 }
 
-PlayerManager* CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
-                             const std::string& p2Trail) {
-    if (PlayerManager* existing = PlayerManager::Instance()) return existing;
+std::unique_ptr<PlayerManager> CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn,
+                                             const std::string& p1Trail, const std::string& p2Trail) {
+    if (PlayerManager::Instance()) return nullptr;
     GameObject* player1 = CreateBear(0, p1Spawn, p1Trail);
     GameObject* player2 = CreateBear(1, p2Spawn, p2Trail);
-    return new PlayerManager(player1, player2);
+    return std::make_unique<PlayerManager>(player1, player2);
 }
 
 }  // namespace TovaskEngine

@@ -1,11 +1,13 @@
 // The two bears of a minigame: turns the keys into movement every frame (free,
-// on a 3x3 grid, or sideways only, by minigame), answers the bears' PlayerHit
+// on a 3x3 grid, or sideways only, as the level's row of the level table
+// says, like every other per-level rule here), answers the bears' PlayerHit
 // events (respawns, slowdowns, checkpoints, the coin run's shove), keeps a
 // marker above and a shadow under each bear, and draws the scores where a
 // minigame shows them as text. One manager exists at a time.
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/Messaging.h"
@@ -19,6 +21,8 @@ class GameObject;
 class Sprite;
 class Transform;
 class playerAI;
+struct LevelRow;
+struct MarkerShift;
 
 // Everything the manager keeps for one player.
 struct BearState {
@@ -97,18 +101,20 @@ private:
     void MoveFreely(int index);
     void MoveSideways(int index);
     void MoveOnGrid();
-    void FollowBears(int levelId);
+    void FollowBears(const MarkerShift& markers);
     void ReadActionKeys();
-    void DrawScores(int levelId);
+    // The bears' scores as text at `row`, a share of the window height.
+    void DrawScores(float row);
     void HitInCoinRun(int index, GameObject* other);
-    void Respawn(int index, int levelId);
+    void Respawn(int index, const LevelRow& rules);
 };
 
 // Builds both bears at the two spawn transforms (position, scale and rotation
 // are copied), dressed in the skins the players picked, with their trail
-// emitters named by the two strings, and makes their manager. When a manager
-// already exists it is returned and nothing is built.
-PlayerManager* CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
+// emitters named by the two strings, and makes their manager. While another
+// manager exists nothing is built and null comes back: that manager has its
+// owner already.
+std::unique_ptr<PlayerManager> CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn, const std::string& p1Trail,
                              const std::string& p2Trail);
 
 }  // namespace TovaskEngine

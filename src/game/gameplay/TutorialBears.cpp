@@ -1,7 +1,8 @@
 #include "game/gameplay/TutorialBears.h"
 
 #include "game/flow/CharacterChoice.h"
-#include "game/flow/LevelIds.h"
+#include "game/flow/GameLogic.h"
+#include "game/flow/LevelRegistry.h"
 #include "game/flow/ObjectHelpers.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -13,39 +14,15 @@ namespace TovaskEngine {
 
 namespace {
 
-// A bear's place on its page: the centre as fractions of the page's width
-// and height from its top-left corner, the drawn size as a fraction of the
-// page's width, and the cell of the bear sheet (facing and stride).
-struct BearSpot {
-    float x;
-    float y;
-    float size;
-    int frame;
-};
-
-struct PageBears {
-    int levelId;
-    BearSpot spots[2];  // player 1, player 2
-};
-
-// Printed by `tools/scenes.py`, which draws the pages without these bears;
-// run it again after moving a bear in a page's picture.
-constexpr PageBears kPageBears[] = {
-    {LEVEL_MINI1, {{0.3976f, 0.3160f, 0.0688f, 6}, {0.4406f, 0.3762f, 0.0688f, 8}}},
-    {LEVEL_MINI2, {{0.2600f, 0.4794f, 0.0946f, 1}, {0.3976f, 0.4880f, 0.0860f, 12}}},
-    {LEVEL_MINI3, {{0.1052f, 0.4450f, 0.0688f, 15}, {0.4148f, 0.4450f, 0.0688f, 14}}},
-    {LEVEL_MAZE, {{0.1439f, 0.5540f, 0.0347f, 15}, {0.3761f, 0.5540f, 0.0347f, 14}}},
-    {LEVEL_BALL, {{0.2084f, 0.4450f, 0.0688f, 15}, {0.3460f, 0.4966f, 0.0688f, 14}}},
-    {LEVEL_MINI8, {{0.3116f, 0.5826f, 0.0688f, 3}, {0.2256f, 0.5826f, 0.0688f, 5}}},
-};
-
 // Just in front of the page.
 constexpr float kAbovePage = 0.001f;
 
+// The spots of the bears on `levelId`'s tutorial page, or null for a page
+// that keeps its own bears.
 const PageBears* PageBearsOf(int levelId) {
-    for (const PageBears& row : kPageBears)
-        if (row.levelId == levelId) return &row;
-    return nullptr;
+    GameLogic* logic = GameLogic::Instance();
+    const LevelRow* row = logic ? logic->Row(levelId) : nullptr;
+    return row && row->pageBears.shown ? &row->pageBears : nullptr;
 }
 
 }  // namespace
@@ -67,8 +44,7 @@ TutorialBears ShowTutorialBears(int levelId, GameObject* page) {
         Sprite* sprite =
             CreateSprite(bear, names[i], i == 0 ? choice.p1Character : choice.p2Character, pageSprite->depth + kAbovePage);
         if (sprite) sprite->frame = row->spots[i].frame;
-        bear->InitializeComponents();
-        bear->SetAlive(true);
+        bear->Start();
         tutorial.bears[i] = bear;
     }
     FollowTutorialPage(tutorial);

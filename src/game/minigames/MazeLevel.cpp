@@ -67,8 +67,7 @@ GameObject* Build(const MazeObject& row) {
     if (Sprite* sprite = CreateSprite(object, row.spriteName, row.texture, row.depth))
         sprite->material.transparency = row.transparency;
     if (row.glows) CreateEmitter(object, kKeyGlow, kKeyGlowValue);
-    object->InitializeComponents();
-    object->SetAlive(true);
+    object->Start();
     return object;
 }
 

@@ -101,8 +101,7 @@ GameObject* DropCoin(Vec2 at, float speed) {
     CreateBody(coin, std::move(box), 0.0f, speed);
     CreateSprite(coin, "UnivCoin", "UnivCoin", kDepth);
     CreateEmitter(coin, kCoinTrail, kTrailDepth);
-    coin->SetAlive(true);
-    coin->InitializeComponents();
+    coin->Start();
     return coin;
 }
 
@@ -140,8 +139,7 @@ void MiniLevel8::CreateEndMessage() {
     factory->CreateTransform(message, 0.0f, -9.0f, 2.0f, 2.0f, 0.0f);
     CreateBody(message, std::make_unique<ShapeAABB>());
     if (Sprite* sprite = CreateSprite(message, "EndMessage", "EndMessage", 1.5f)) sprite->material.transparency = 0.0f;
-    message->InitializeComponents();
-    message->SetAlive(true);
+    message->Start();
     endMessage = message;
 }
 

@@ -85,8 +85,7 @@ void MiniLevel_Ball::CreateGoals() {
         behaviour->scoringPlayer = row.scoringPlayer;
         behaviour->points = row.points;
         factory->AddComponentAndRegister(goal, CT_AI, new AI(behaviour));
-        goal->InitializeComponents();
-        goal->SetAlive(true);
+        goal->Start();
         // A goal lights up only while it cools down after a score.
         if (emitter) emitter->SetEmitterActive(row.emitter, false);
         goals[i] = goal;

@@ -106,14 +106,12 @@ void MinigameLevel::CreateStartMessage() {
     factory->CreateTransform(message, 0.0f, 0.0f, 3.0f, 2.0f, 0.0f);
     CreateBody(message, std::make_unique<ShapeAABB>());
     if (Sprite* sprite = CreateSprite(message, "StartMessage", "Ready", 1.5f)) sprite->material.transparency = 0.0f;
-    message->InitializeComponents();
-    message->SetAlive(true);
+    message->Start();
     startMessage = message;
 }
 
 void MinigameLevel::Free() {
-    delete players;
-    players = nullptr;
+    players.reset();
     DeleteMenu();
 }
 
@@ -124,7 +122,7 @@ void MinigameLevel::Update(float dt) {
         // from a full board.
         const auto board = logic->levels.find(LEVEL_SELECTION);
         if (board != logic->levels.end())
-            if (auto* selection = dynamic_cast<LevelSelection*>(board->second)) selection->ResetShuffleState();
+            if (auto* selection = dynamic_cast<LevelSelection*>(board->second.get())) selection->ResetShuffleState();
         logic->ChangeLevel(LEVEL_MAIN_MENU);
         return;
     }

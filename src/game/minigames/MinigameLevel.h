@@ -16,8 +16,11 @@
 //   };
 #pragma once
 
+#include <memory>
+
 #include "engine/Vector.h"
 #include "game/flow/IGameLevel.h"
+#include "game/flow/MatchScore.h"
 
 namespace TovaskEngine {
 
@@ -66,7 +69,6 @@ struct MinigameSetup {
     const char* scorePicture = nullptr;
 };
 
-inline constexpr int kNoWinner = 0;
 inline constexpr float kOvertimeSeconds = 15.0f;
 
 class MinigameLevel : public IGameLevel {
@@ -94,7 +96,7 @@ public:
     // A bear's points (its player behaviour's score); 0 without a bear.
     int Score(int bear) const;
 
-    PlayerManager* players = nullptr;  // owned; made by Load, deleted by Free
+    std::unique_ptr<PlayerManager> players;  // made by Load, freed by Free
     GameObject* startMessage = nullptr;
     bool skipped = false;
     float readyTime = 3.0f;  // seconds of start words left; negative once they are over

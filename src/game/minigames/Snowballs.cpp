@@ -34,8 +34,7 @@ GameObject* LaunchSnowball(const SnowballLaunch& launch, const char* trail) {
     CreateSprite(snowball, "Snowball", "snowball", kDepth);
     factory->AddComponentAndRegister(snowball, CT_AI, new AI(new snowballAI()));
     CreateEmitter(snowball, trail, kTrailDepth);
-    snowball->SetAlive(true);
-    snowball->InitializeComponents();
+    snowball->Start();
     return snowball;
 }
 

@@ -43,8 +43,7 @@ public:
     }
     void Initialize() override { InitializeWith(true, false); }
     void Free() override {
-        delete players;
-        players = nullptr;
+        players.reset();
         IGameLevel::Free();
     }
     int GetId() const override { return id; }
@@ -53,7 +52,7 @@ public:
     int id;
     Vec2 p1Spawn{-5.0f, 0.0f};
     Vec2 p2Spawn{5.0f, 0.0f};
-    PlayerManager* players = nullptr;
+    std::unique_ptr<PlayerManager> players;
 };
 
 class CrownTestLevel : public BearTestLevel, public CrownState {
@@ -80,7 +79,7 @@ public:
 // Adds `level` to game logic, enters it and runs its first frame.
 template <class Level>
 Level& Enter(testing_support::TestWorld& world, Level* level) {
-    world.logic->AddLevel(level->GetId(), level);
+    world.logic->AddLevel(level->GetId(), std::unique_ptr<IGameLevel>(level));
     world.logic->ChangeLevel(level->GetId());
     world.Step();
     return *level;

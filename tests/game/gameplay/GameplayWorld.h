@@ -49,7 +49,7 @@ class GameplayWorld : public testing_support::TestWorld {
 public:
     // Starts the stand-in level `levelId` (its objects are built afterwards).
     explicit GameplayWorld(int levelId = 100) {
-        logic->AddLevel(levelId, new StandInLevel(levelId));
+        logic->AddLevel(levelId, std::make_unique<StandInLevel>(levelId));
         logic->ChangeLevel(levelId);
     }
 

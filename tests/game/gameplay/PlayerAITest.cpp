@@ -301,7 +301,7 @@ public:
 TEST(PlayerAI, BearsWaitingOnTheSelectionScreenIdleThroughTheirFirstThreeFrames) {
     TestWorld world;
     auto* level = new IdleTestLevel();
-    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, level);
+    world.logic->AddLevel(LEVEL_CHOOSE_CHARACTER, std::unique_ptr<IGameLevel>(level));
     world.logic->ChangeLevel(LEVEL_CHOOSE_CHARACTER);
     // The idle clock runs at half speed and steps once past 0.1: on frames
     // 14, 27, 40, ... Player 1 runs forwards through the frames, player 2 backwards.

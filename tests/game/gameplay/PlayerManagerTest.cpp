@@ -77,10 +77,12 @@ TEST(PlayerManager, CreatePlayersBuildsBothBearsInThePickedSkins) {
     EXPECT_EQ(Place(0).position, Vec2(-17.0f, -9.0f));
     EXPECT_EQ(Place(1).position, Vec2(-15.0f, -9.0f));
 
-    // A second call hands back the manager that exists.
+    // A second call builds nothing and hands back no manager: the one that
+    // exists has its owner already.
     const std::size_t objects = world.factory->Objects().size();
     const Transform spawn(0.0f, 0.0f, 0.5f, 0.5f, 0.0f);
-    EXPECT_EQ(CreatePlayers(spawn, spawn, "FootPrint_red", "FootPrint_yellow"), &Manager());
+    EXPECT_EQ(CreatePlayers(spawn, spawn, "FootPrint_red", "FootPrint_yellow"), nullptr);
+    EXPECT_EQ(PlayerManager::Instance(), &Manager());
     EXPECT_EQ(world.factory->Objects().size(), objects);
 }
 

@@ -43,7 +43,7 @@ constexpr float kShown = 0.9f;
 
 ProbeMinigame* EnterProbe(TestWorld& world, const MinigameSetup& setup = kProbeSetup) {
     auto* level = new ProbeMinigame(setup);
-    world.logic->AddLevel(setup.id, level);
+    world.logic->AddLevel(setup.id, std::unique_ptr<IGameLevel>(level));
     world.logic->ChangeLevel(setup.id);
     return level;
 }
