@@ -4,8 +4,10 @@
 // frame that was late.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "graphics/PresentBeat.h"
 
