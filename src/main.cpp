@@ -31,6 +31,7 @@ constexpr char kUsage[] =
     "  --frames N      run N updated frames, then exit\n"
     "  --record FILE   record this game (frame times, keys, window events, seeds) into FILE\n"
     "  --replay FILE   play a recorded game back without a window, printing its state every 60 frames\n"
+    "PELLMIRE_FRAME_STATS=1 prints the intervals between presented frames when each level ends and at exit.\n"
     "The game finds its data beside its executable; PELLMIRE_DATA names the folder that holds Game/ and Assets/.\n";
 
 struct Options {
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
         canRun = !game.graphics->FontMissing();
         if (canRun) {
             recorder.Attach(game);
+            // The frame report (intervals between presented frames, per level).
+            const char* frameStats = std::getenv("PELLMIRE_FRAME_STATS");
+            game.graphics->frameReport = frameStats && std::string(frameStats) == "1";
             game.windows->Show();
             game.core->SetFrameLimit(options.frames);
             game.core->GameLoop();

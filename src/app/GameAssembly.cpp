@@ -61,6 +61,10 @@ GameAssembly::GameAssembly(platform::TickSource& ticks, AssemblyParts parts) {
     tweens = new TweenEffects();
 
     ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
+    graphics->Hooks().levelLabel = [] {
+        const GameLogic* current = GameLogic::Instance();
+        return current ? "level " + std::to_string(current->GetCurrentLevelId()) : std::string("game");
+    };
 
     // Update order: window pump first, so every later system sees this frame's input.
     core->AddSystem(windows);

@@ -1,7 +1,8 @@
-// Frame loop capped at 60 frames per second: it sleeps through most of each
-// frame's wait and reads the clock in a loop for the last moment.
+// Frame loop capped at 60 frames per second: each frame's wait sleeps to the
+// moment the frame may start (see DeadlineWait.h).
 #include "engine/Core.h"
 
+#include <cmath>
 #include <ctime>
 
 #include "engine/KeyboardState.h"
@@ -14,11 +15,6 @@ namespace {
 CoreEngine* gCore = nullptr;
 constexpr double kMinFrame = 1.0 / 60.0;
 constexpr double kMaxFrame = 1.0 / 30.0;
-// How long before the frame's deadline the wait stops sleeping and starts
-// reading the clock in a loop: a sleeping thread may wake late, a spinning
-// one never does. Wider than the usual wake-up delay of a busy desktop, small
-// enough to leave the processor to the software rasteriser's threads.
-constexpr double kSpinMargin = 0.002;
 }  // namespace
 
 CoreEngine::CoreEngine(platform::TickSource& ticks_) : ticks(ticks_) { gCore = this; }
@@ -58,8 +54,10 @@ void CoreEngine::GameLoop() {
         // updates, so slow work shows up here.
         frameTime = MeasureSeconds();
         while (frameTime < kMinFrame) {
+            // The deadline counts from the last measurement, so a counter
+            // that jumped is waited from where it landed.
             const double left = kMinFrame - frameTime;
-            if (left > kSpinMargin) ticks.Sleep(left - kSpinMargin);
+            wait.Until(ticks, lastCounter + static_cast<std::int64_t>(std::ceil(left * counterFrequency)), lastCounter);
             frameTime += MeasureSeconds();
         }
 

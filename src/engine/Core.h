@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/DeadlineWait.h"
 #include "engine/System.h"
 
 namespace platform { class TickSource; }
@@ -81,6 +82,7 @@ private:
     std::int64_t windowStart = 0;
     std::int64_t lastCounter = 0;
     double frameTime = 0.0;
+    DeadlineWait wait;
     std::int64_t frameLimit = 0;
     std::int64_t updatedFrames = 0;
     std::function<void()> frameStartHook;

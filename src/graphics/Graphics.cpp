@@ -60,7 +60,15 @@ void DetachSprite(Component& component) {
 }
 
 void ClearGraphicsLists() {
-    if (Graphics* graphics = Graphics::Instance()) graphics->ClearRenderLists();
+    if (Graphics* graphics = Graphics::Instance()) {
+        graphics->ReportFrameIntervals();
+        graphics->ClearRenderLists();
+    }
+}
+
+double SystemSeconds() {
+    platform::TickSource& clock = platform::SystemTicks();
+    return static_cast<double>(clock.Counter()) / static_cast<double>(clock.Frequency());
 }
 
 // A component whose owner has died leaves the lists. One without an owner
@@ -112,6 +120,7 @@ Graphics::Graphics() {
 }
 
 Graphics::~Graphics() {
+    ReportFrameIntervals();
     // GPU objects go while the context is still current: particles first,
     // then textures, the UI and the pipeline.
     particles.Shutdown();
@@ -202,6 +211,12 @@ void Graphics::Update(float dt) {
             }
             if (steadyPresent) HoldUntilBeat(started);
             window->SwapBuffers();
+            lastPresented = SystemSeconds();
+            if (frameReport) {
+                presentIntervals.Presented(lastPresented);
+                // Named at its first frame: at exit the level may be gone.
+                if (reportLabel.empty() && hooks.levelLabel) reportLabel = hooks.levelLabel();
+            }
             renderer->MarkFrameEnd();
             const float ms = renderer->ReadFrameMs();
             stats.gpuMs = std::isfinite(ms) ? ms : 0.0f;
@@ -224,17 +239,22 @@ void Graphics::HoldUntilBeat(std::int64_t started) {
     platform::TickSource& clock = platform::SystemTicks();
     const double frequency = static_cast<double>(clock.Frequency());
     if (frequency <= 0.0) return;
-    const auto elapsed = [&] { return static_cast<double>(clock.Counter() - started) / frequency; };
     renderer->Finish();
-    const double ready = elapsed();
-    const double moment = beat.Moment();
+    const std::int64_t readyAt = clock.Counter();
+    const double ready = static_cast<double>(readyAt - started) / frequency;
+    const double startedSeconds = static_cast<double>(started) / frequency;
+    const double presentAt = beat.PresentAt(startedSeconds, lastPresented);
     beat.Record(ready);
-    // Asleep for most of the wait, then reading the clock: a sleeping thread
-    // may wake a little late, a reading one never does.
-    constexpr double kReadingClock = 0.001;
-    if (moment - ready > kReadingClock) clock.Sleep(moment - ready - kReadingClock);
-    while (elapsed() < moment) {
+    presentWait.Until(clock, static_cast<std::int64_t>(std::ceil(presentAt * frequency)), readyAt);
+}
+
+void Graphics::ReportFrameIntervals() {
+    if (frameReport && presentIntervals.Count() > 0) {
+        std::printf("%s\n", presentIntervals.Line(reportLabel.empty() ? "game" : reportLabel).c_str());
+        std::fflush(stdout);
     }
+    presentIntervals.Restart();
+    reportLabel.clear();
 }
 
 void Graphics::RenderStep() {

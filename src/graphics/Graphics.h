@@ -21,7 +21,9 @@
 #include "graphics/BackdropCache.h"
 #include "graphics/FrameStats.h"
 #include "graphics/GraphicsCardInfo.h"
+#include "engine/DeadlineWait.h"
 #include "graphics/PresentBeat.h"
+#include "graphics/PresentIntervals.h"
 #include "graphics/Occlusion.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/TextureRegistry.h"
@@ -47,6 +49,8 @@ struct GraphicsHooks {
     // True while the level editor is the current level: particles keep moving
     // there even though the game is paused.
     std::function<bool()> isEditorLevel;
+    // Names the current level in the frame report (e.g. "level 3").
+    std::function<std::string()> levelLabel;
 };
 
 // One line of queued text; position in pixels from the window's top-left.
@@ -165,6 +169,12 @@ public:
     // rather than as soon as it is drawn. Off, Update returns as soon as the
     // frame is presented, which the render benchmark needs to time drawing.
     bool steadyPresent = true;
+    // Gather the intervals between presented frames and print them when a
+    // level ends and at exit; set from PELLMIRE_FRAME_STATS=1.
+    bool frameReport = false;
+    // Prints the frame report of the level that is ending (when frameReport
+    // is on and frames were presented) and starts a new one.
+    void ReportFrameIntervals();
     // The system mouse pointer over the window. The game draws its own
     // cursor and keeps the system one hidden; the editor switches it on.
     bool systemPointer = false;
@@ -228,6 +238,10 @@ private:
     std::vector<PixelRect> spritePieces;  // where the sprite being drawn may show
     BackdropCache backdrop;
     PresentBeat beat;
+    DeadlineWait presentWait;
+    double lastPresented = -1.0;  // seconds on the system clock; negative: none yet
+    PresentIntervals presentIntervals;
+    std::string reportLabel;  // the level the gathered frames belong to
     std::vector<BackdropDraw> backdropDraws;  // reused every frame, one per sprite draw
     std::list<EmitterComp*> emitterComps;
     std::vector<std::list<Sprite*>::iterator> spriteRemovals;

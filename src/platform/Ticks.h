@@ -15,6 +15,14 @@ public:
     // caller later than asked (never much earlier). A clock that cannot sleep
     // returns at once, and its callers wait by reading the counter.
     virtual void Sleep(double seconds) {}
+    // Gives the processor away until the counter reads `counter` (at once if
+    // it already does). An absolute deadline does not drift by the time spent
+    // between reading the clock and going to sleep, nor by a preemption there.
+    virtual void SleepUntil(std::int64_t counter) {
+        const double frequency = static_cast<double>(Frequency());
+        const std::int64_t now = Counter();
+        if (frequency > 0.0 && counter > now) Sleep(static_cast<double>(counter - now) / frequency);
+    }
 };
 
 // A clock that never moves, for runners that give the frame loop their own
@@ -25,7 +33,8 @@ public:
     std::int64_t Frequency() override { return 1; }
 };
 
-// The process-wide clock of the running game (SDL's performance counter).
+// The process-wide clock of the running game: the monotonic clock in
+// nanoseconds, which the system can also sleep against.
 TickSource& SystemTicks();
 
 }  // namespace platform

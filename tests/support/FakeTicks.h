@@ -28,6 +28,14 @@ public:
         Advance(seconds + oversleep);
     }
 
+    // Sleeping to a moment moves the clock to that moment plus `oversleep`
+    // (at once when it is already past), without a read of its own.
+    void SleepUntil(std::int64_t counter) override {
+        if (counter <= now) return;
+        sleeps.push_back(static_cast<double>(counter - now) / kFrequency);
+        now = counter + static_cast<std::int64_t>(oversleep * kFrequency);
+    }
+
     void Advance(double seconds) { now += static_cast<std::int64_t>(seconds * kFrequency); }
     void JumpTo(std::int64_t value) { now = value; }
     std::int64_t Now() const { return now; }
