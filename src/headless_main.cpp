@@ -77,14 +77,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::string missing;
-    const auto working = platform::FindWorkingFolder(platform::SystemDataRoots(), missing);
-    if (!working || ::chdir(working->c_str()) != 0) {
-        std::printf("pellmire-headless: cannot find the game's data (%s); set PELLMIRE_DATA to the folder that holds "
-                    "Game/ and Assets/; exiting\n",
-                    missing.c_str());
-        return 1;
-    }
+    if (!platform::EnterWorkingFolder("pellmire-headless")) return 1;
 
     // The game's own lines (level loads, sounds) would bury the report;
     // --verbose keeps them.

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
-#include <unistd.h>
 
 #include "app/GameAssembly.h"
 #include "app/Replays.h"
@@ -78,25 +76,6 @@ bool ReadOptions(int argc, char** argv, Options& options, int& exitCode) {
     return true;
 }
 
-// Makes the game's working folder the current one, so that every file name
-// the game uses ("../Assets/...", the shaders) means the same wherever the
-// game was started from.
-bool EnterWorkingFolder() {
-    const std::vector<std::string> roots = platform::SystemDataRoots();
-    std::string missing;
-    if (const auto working = platform::FindWorkingFolder(roots, missing)) {
-        if (::chdir(working->c_str()) == 0) return true;
-        std::printf("pellmire: cannot enter the game's working folder %s; exiting\n", working->c_str());
-        return false;
-    }
-    std::string looked;
-    for (const std::string& root : roots) looked += (looked.empty() ? "" : ", ") + root;
-    std::printf("pellmire: cannot find the game's data (looked in %s; %s); set PELLMIRE_DATA to the folder that "
-                "holds Game/ and Assets/; exiting\n",
-                looked.c_str(), missing.c_str());
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,7 +84,7 @@ int main(int argc, char** argv) {
     Options options;
     int exitCode = 0;
     if (!ReadOptions(argc, argv, options, exitCode)) return exitCode;
-    if (!EnterWorkingFolder()) return 1;
+    if (!platform::EnterWorkingFolder("pellmire")) return 1;
     // A replay reads its recorded keys through the same bindings the game had.
     if (!options.replayPath.empty()) {
         LoadPlayerControls(platform::UserConfigFile("controls.txt"));

@@ -37,7 +37,7 @@ GameAssembly::GameAssembly(platform::TickSource& ticks, AssemblyParts parts) {
 
     // Game logic builds every level; the logo becomes current and starts when
     // the systems are initialised.
-    logic = new GameLogic();
+    logic = new GameLogic(parts.levels);
 
     // The weapon system; level files read after this may hold weapons.
     weapons = new WeaponSystem();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
+#include "game/flow/LevelRegistry.h"
 #include "platform/AudioBackend.h"
 #include "platform/Window.h"
 
@@ -31,6 +33,8 @@ struct AssemblyParts {
     int width = 1280;   // client size in pixels
     int height = 720;
     std::unique_ptr<platform::AudioBackend> audio;  // the silent back end when null
+    // The levels game logic builds (the game's own table unless a test brings one).
+    std::span<const LevelRow> levels = LevelTable();
 };
 
 class GameAssembly {
@@ -53,8 +57,6 @@ public:
     WeaponSystem* weapons = nullptr;
     Sound* sound = nullptr;
     TweenEffects* tweens = nullptr;
-
-private:
     std::unique_ptr<MessagingSystem> messaging;
 };
 

@@ -9,25 +9,24 @@ bool InRange(int key) { return key >= 0 && key < 256; }
 
 void RecordingKeySource::Refresh() {
     live.Refresh();
-    seen = ReplayFrame{};
-    for (int key = 0; key < 256; ++key) {
-        seen.down[key] = live.IsKeyDown(key);
-        seen.wentDown[key] = live.WentDown(key);
-    }
-    if (!live.CursorPosition(seen.cursorX, seen.cursorY)) platform::GetCursorPosition(seen.cursorX, seen.cursorY);
     ReplayFrame& frame = writer.Current();
-    frame.down = seen.down;
-    frame.wentDown = seen.wentDown;
-    frame.cursorX = seen.cursorX;
-    frame.cursorY = seen.cursorY;
+    for (int key = 0; key < 256; ++key) {
+        frame.down[key] = live.IsKeyDown(key);
+        frame.wentDown[key] = live.WentDown(key);
+    }
+    if (!live.CursorPosition(frame.cursorX, frame.cursorY)) platform::GetCursorPosition(frame.cursorX, frame.cursorY);
 }
 
-bool RecordingKeySource::IsKeyDown(int virtualKey) { return InRange(virtualKey) && seen.down[virtualKey]; }
-bool RecordingKeySource::WentDown(int virtualKey) { return InRange(virtualKey) && seen.wentDown[virtualKey]; }
+bool RecordingKeySource::IsKeyDown(int virtualKey) {
+    return InRange(virtualKey) && writer.Current().down[virtualKey];
+}
+bool RecordingKeySource::WentDown(int virtualKey) {
+    return InRange(virtualKey) && writer.Current().wentDown[virtualKey];
+}
 
 bool RecordingKeySource::CursorPosition(float& x, float& y) {
-    x = seen.cursorX;
-    y = seen.cursorY;
+    x = writer.Current().cursorX;
+    y = writer.Current().cursorY;
     return true;
 }
 

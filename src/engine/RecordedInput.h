@@ -13,7 +13,7 @@
 namespace TovaskEngine {
 
 // Reads the live keys and cursor at each Refresh into the writer's current
-// frame, then answers from that copy, so what the game saw is what was kept.
+// frame, then answers from that record, so what the game saw is what was kept.
 class RecordingKeySource : public platform::KeySource {
 public:
     RecordingKeySource(platform::KeySource& live_, ReplayWriter& writer_) : live(live_), writer(writer_) {}
@@ -25,7 +25,6 @@ public:
 private:
     platform::KeySource& live;
     ReplayWriter& writer;
-    ReplayFrame seen;
 };
 
 // Answers from the frame the player has moved to.

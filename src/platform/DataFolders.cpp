@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -86,6 +87,22 @@ std::vector<std::string> SystemDataRoots() {
     std::error_code error;
     const std::string current = fs::current_path(error).string();
     return CandidateDataRoots(overrideFolder ? overrideFolder : "", exeFolder, error ? std::string() : current);
+}
+
+bool EnterWorkingFolder(const char* program) {
+    const std::vector<std::string> roots = SystemDataRoots();
+    std::string missing;
+    if (const auto working = FindWorkingFolder(roots, missing)) {
+        if (::chdir(working->c_str()) == 0) return true;
+        std::printf("%s: cannot enter the game's working folder %s; exiting\n", program, working->c_str());
+        return false;
+    }
+    std::string looked;
+    for (const std::string& root : roots) looked += (looked.empty() ? "" : ", ") + root;
+    std::printf("%s: cannot find the game's data (looked in %s; %s); set PELLMIRE_DATA to the folder that holds "
+                "Game/ and Assets/; exiting\n",
+                program, looked.c_str(), missing.c_str());
+    return false;
 }
 
 std::string UserDataFolder() {

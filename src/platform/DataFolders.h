@@ -38,6 +38,12 @@ std::optional<std::string> FindWorkingFolder(const std::vector<std::string>& can
 // folder.
 std::vector<std::string> SystemDataRoots();
 
+// Makes the running game's working folder the current one, so that every
+// file name the game uses ("../Assets/...", the shaders) means the same
+// wherever it was started from. False after one line, starting with
+// `program`, that says where it looked and what was missing.
+bool EnterWorkingFolder(const char* program);
+
 // The user's folder for the data the game writes, ending in "/":
 // "$XDG_DATA_HOME/pellmire/Assets/", else "$HOME/.local/share/pellmire/Assets/".
 // Empty when neither variable is set.

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "app/GameAssembly.h"
 #include "effects/TweenEffects.h"
 #include "engine/Core.h"
 #include "engine/GamePaused.h"
@@ -15,13 +16,11 @@
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
 #include "game/flow/GameLogic.h"
-#include "game/flow/SystemHooks.h"
 #include "game/gameplay/WeaponSystem.h"
 #include "graphics/Graphics.h"
 #include "objects/GameObjectFactory.h"
 #include "physics/Physics.h"
 #include "platform/AudioSilent.h"
-#include "platform/Window.h"
 #include "sound/Sound.h"
 #include "support/FakeTicks.h"
 #include "support/ScriptedKeys.h"
@@ -33,34 +32,35 @@ public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     // Game logic builds its levels from `table` (which must outlive the world).
+    // The systems are put together as the game puts them together, with no
+    // window and sound on the silent back end, which keeps its history here.
     explicit TestWorld(std::span<const TovaskEngine::LevelRow> table = TovaskEngine::LevelTable()) {
         using namespace TovaskEngine;
         Keyboard().SetSource(&keys);
         Keyboard().Update();
         Keyboard().Update();
         GamePaused() = false;
-        core = std::make_unique<CoreEngine>(ticks);
-        windows = new WindowsSystem(nullptr, "Pellmire", 1280, 720);
-        graphics = new Graphics();
-        graphics->SetWindow(nullptr, 1280, 720);
-        physics = new Physics();
-        factory = new GameObjectFactory();
-        logic = new GameLogic(table);
-        weapons = new WeaponSystem();
-        sound = new Sound(std::make_unique<platform::SilentAudio>());
-        messaging = std::make_unique<MessagingSystem>();
-        tweens = new TweenEffects();
-        for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, weapons,
-                                                          tweens})
-            core->AddSystem(s);
-        ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
-        core->InitializeSystems();
+        AssemblyParts parts;
+        parts.window = nullptr;
+        parts.drawIntoWindow = false;
+        parts.audio = std::make_unique<platform::SilentAudio>();
+        parts.levels = table;
+        game = std::make_unique<GameAssembly>(ticks, std::move(parts));
+        core = game->core;
+        messaging = game->messaging.get();
+        windows = game->windows;
+        graphics = game->graphics;
+        physics = game->physics;
+        factory = game->factory;
+        logic = game->logic;
+        weapons = game->weapons;
+        sound = game->sound;
+        tweens = game->tweens;
+        game->Initialize();
     }
 
     ~TestWorld() {
-        core->DestroySystems();
-        messaging.reset();
-        core.reset();
+        game.reset();
         TovaskEngine::Keyboard().SetSource(nullptr);
         TovaskEngine::Keyboard().Update();
         TovaskEngine::Keyboard().Update();
@@ -97,8 +97,9 @@ public:
 
     FakeTicks ticks;
     ScriptedKeys keys;
-    std::unique_ptr<TovaskEngine::CoreEngine> core;
-    std::unique_ptr<TovaskEngine::MessagingSystem> messaging;
+    std::unique_ptr<TovaskEngine::GameAssembly> game;
+    TovaskEngine::CoreEngine* core = nullptr;
+    TovaskEngine::MessagingSystem* messaging = nullptr;
     TovaskEngine::WindowsSystem* windows = nullptr;
     TovaskEngine::Graphics* graphics = nullptr;
     TovaskEngine::Physics* physics = nullptr;
