@@ -11,7 +11,8 @@
 //
 // To add a scene, add one row to kScenes below: a name, the level id to switch
 // to (or a level file of ../Assets/ shown on its own), and the keys a player
-// presses once the level is up. Set PELLMIRE_BENCH_SHOTS to a folder to get a
+// presses once the level is up. A level of the level table that no row shows
+// is measured anyway, from its row (see TableScenes). Set PELLMIRE_BENCH_SHOTS to a folder to get a
 // PNG of every scene's frame there, PELLMIRE_BENCH_SKINS to pick the bears'
 // skins (see DressBears), and PELLMIRE_BENCH_SIZE (e.g. "1024x768") to see the
 // scenes in another window size than 1280x720.
@@ -21,11 +22,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/ParticleSystem.h"
 #include "effects/TweenEffects.h"
@@ -39,6 +44,7 @@
 #include "game/flow/GameLogic.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/LevelRegistry.h"
 #include "game/flow/SystemHooks.h"
 #include "game/minigames/MinigameLevel.h"
 #include "graphics/BackdropCache.h"
@@ -387,12 +393,38 @@ void BM_RenderFrame(benchmark::State& state, const RenderScene& scene) {
     state.counters["backdrop_layers"] = stats.backdropLayers;
 }
 
-// Registered from the table when the program starts.
+// The levels of the level table that no row of kScenes shows yet (a new
+// minigame, say) get two scenes of their own from their row, so that no level
+// goes unmeasured: its tutorial panel over the field, and play after R.
+std::vector<RenderScene> TableScenes() {
+    static std::deque<std::string> names;  // RenderScene keeps a pointer to its name
+    std::vector<RenderScene> scenes;
+    for (const LevelRow& row : LevelTable()) {
+        if (!row.create || IsFlowLevel(row.id)) continue;
+        const bool shown = std::any_of(std::begin(kScenes), std::end(kScenes),
+                                       [&](const RenderScene& scene) { return scene.levelId == row.id; });
+        if (shown) continue;
+        std::string base;
+        for (const char* c = row.name; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) base += *c;
+        names.push_back(base + "Tutorial");
+        scenes.push_back({names.back().c_str(), row.id, nullptr, {}, 2.0f});
+        names.push_back(base + "Play");
+        scenes.push_back({names.back().c_str(), row.id, nullptr, {KeyOf('R')}, 3.0f});
+    }
+    return scenes;
+}
+
+// Registered from the tables when the program starts.
 const bool kRegistered = [] {
-    for (const RenderScene& scene : kScenes)
+    static const std::vector<RenderScene> fromTable = TableScenes();
+    auto add = [](const RenderScene& scene) {
         benchmark::RegisterBenchmark((std::string("BM_RenderFrame/") + scene.name).c_str(), BM_RenderFrame, scene)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+    };
+    for (const RenderScene& scene : kScenes) add(scene);
+    for (const RenderScene& scene : fromTable) add(scene);
     return true;
 }();
 

@@ -29,12 +29,6 @@ constexpr int kSecond = 60;  // frames
 // is stuck; the runner gives up on it rather than run for ever.
 constexpr int kMatchCapFrames = 30 * 60 * kSecond;
 
-
-bool IsFlowLevel(int id) {
-    return id == LEVEL_LOGO || id == LEVEL_MAIN_MENU || id == LEVEL_CHOOSE_CHARACTER || id == LEVEL_SELECTION ||
-           id == LEVEL_EDITOR;
-}
-
 }  // namespace
 
 SystemCounts CountLiveParts(const GameAssembly& game) {

@@ -54,7 +54,9 @@ const Texture* TextureRegistry::Find(const std::string& alias) {
 }
 
 bool TextureRegistry::CheckListed(const std::string& alias, const std::string& where) {
-    if (entries.empty() || entries.count(alias)) return true;
+    // An empty name asks for no picture at all (the podium's sparkle holder
+    // only carries its emitter): nothing to report.
+    if (entries.empty() || alias.empty() || entries.count(alias)) return true;
     if (!reportedUnknown.insert(alias).second) return false;
     std::printf("%s%stexture \"%s\" is not in %s; what shows it is invisible\n", where.c_str(),
                 where.empty() ? "" : ": ", EchoText(alias).c_str(), listPath.c_str());

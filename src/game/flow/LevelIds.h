@@ -28,6 +28,13 @@ enum LevelId : int {
     LEVEL_EDITOR = 22,
 };
 
+// The levels of the game's flow, around the minigames: what lists of
+// minigames (the benchmark's, Free Play's) leave out.
+constexpr bool IsFlowLevel(int id) {
+    return id == LEVEL_LOGO || id == LEVEL_SELECTION || id == LEVEL_CHOOSE_CHARACTER || id == LEVEL_MAIN_MENU ||
+           id == LEVEL_EDITOR;
+}
+
 // Menu screens by index in the menu description.
 enum MenuScreenIndex : int {
     SCREEN_LOGO = 0,
