@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engine/EchoText.h"
+#include "editor/EchoLine.h"
 #include "graphics/XmlFileList.h"
 #include "objects/GameObjectFactory.h"
 #include "platform/DataFolders.h"
@@ -38,11 +38,11 @@ std::string NameProblem(const std::string& name) {
 bool Refused(const char* action, const std::string& name) {
     const std::string problem = NameProblem(name);
     if (!problem.empty()) {
-        std::printf("%s \"%s\" refused: %s; nothing written\n", action, EchoText(name).c_str(), problem.c_str());
+        std::printf("%s \"%s\" refused: %s; nothing written\n", action, EchoLine(name).c_str(), problem.c_str());
         return true;
     }
     if (!GameObjectFactory::Instance()) {
-        std::printf("%s \"%s\": there is no object factory\n", action, EchoText(name).c_str());
+        std::printf("%s \"%s\": there is no object factory\n", action, EchoLine(name).c_str());
         return true;
     }
     return false;
@@ -89,13 +89,13 @@ bool SaveLevelOver(const std::string& chosenFile, const std::string& folder) {
 std::vector<GameObject*> LoadLevelFile(const std::string& chosenFile, const std::string& folder) {
     const std::string problem = NameProblem(chosenFile);
     if (!problem.empty()) {
-        std::printf("Load Level XML \"%s\" refused: %s; nothing loaded\n", EchoText(chosenFile).c_str(),
+        std::printf("Load Level XML \"%s\" refused: %s; nothing loaded\n", EchoLine(chosenFile).c_str(),
                     problem.c_str());
         return {};
     }
     GameObjectFactory* factory = GameObjectFactory::Instance();
     if (!factory) {
-        std::printf("Load Level XML \"%s\": there is no object factory\n", EchoText(chosenFile).c_str());
+        std::printf("Load Level XML \"%s\": there is no object factory\n", EchoLine(chosenFile).c_str());
         return {};
     }
     return factory->LoadLevel(chosenFile, folder);

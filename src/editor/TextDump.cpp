@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "data/AtomicWrite.h"
-#include "engine/EchoText.h"
+#include "editor/EchoLine.h"
 #include "graphics/Graphics.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -55,13 +55,6 @@ std::string FloatText(float value) {
 
 std::string TypeText(int type) {
     return GOTypeNames.contains(type) ? std::string(GOTypeNames.at(type)) : "type " + std::to_string(type);
-}
-
-// A name as a console line can show it: line breaks written as "\n".
-std::string OneLine(const std::string& name) {
-    std::string shown;
-    for (char c : EchoText(name)) shown += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
-    return shown;
 }
 
 bool IsDumpedType(int type) { return type >= 0 && type <= kLastDumpedType; }
@@ -148,7 +141,7 @@ bool ParseDump(const std::string& path, const std::vector<std::string>& lines, s
         const std::size_t lineNumber = first + 1;
         if (Trimmed(line(0)) != kGroupStart) {
             problem = "line " + std::to_string(lineNumber) + " should be \"GameObject\" but is \"" +
-                      EchoText(line(0)) + "\"";
+                      EchoLine(line(0)) + "\"";
             return false;
         }
         DumpedObject object;
@@ -157,7 +150,7 @@ bool ParseDump(const std::string& path, const std::vector<std::string>& lines, s
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             if (!ReadFloat(line(4 + static_cast<int>(i)), *numbers[i])) {
                 problem = "line " + std::to_string(lineNumber + 4 + i) + " should be a finite number but is \"" +
-                          EchoText(line(4 + static_cast<int>(i))) + "\"";
+                          EchoLine(line(4 + static_cast<int>(i))) + "\"";
                 return false;
             }
         }
@@ -165,13 +158,13 @@ bool ParseDump(const std::string& path, const std::vector<std::string>& lines, s
         const std::string_view alias = line(2);
         if (!GOTypeValues.contains(typeName) || !IsDumpedType(GOTypeValues.at(typeName))) {
             std::printf("%s line %zu: object type \"%s\" %s; object skipped\n", path.c_str(), lineNumber + 1,
-                        EchoText(line(1)).c_str(),
+                        EchoLine(line(1)).c_str(),
                         GOTypeValues.contains(typeName) ? "has no place in the dump" : "is unknown");
             continue;
         }
         if (!IsTextureAlias(alias)) {
             std::printf("%s line %zu: \"%s\" is no texture alias; object skipped\n", path.c_str(), lineNumber + 2,
-                        EchoText(alias).c_str());
+                        EchoLine(alias).c_str());
             continue;
         }
         object.type = GOTypeValues.at(typeName);
@@ -209,7 +202,7 @@ bool SaveTextDump(const std::string& path) {
         const auto lines = DumpLines(*object, *sprite, problem);
         if (!lines) {
             std::printf("%s: %s \"%s\" not saved: %s\n", path.c_str(), TypeText(object->type).c_str(),
-                        OneLine(object->name).c_str(), problem.c_str());
+                        EchoLine(object->name).c_str(), problem.c_str());
             continue;
         }
         for (const std::string& line : *lines) {

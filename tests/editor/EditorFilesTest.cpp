@@ -5,6 +5,7 @@
 // by a save under a new name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,8 @@ TEST_F(EditorFiles, NamesThatCouldReachOutsideTheLevelFolderAreRefusedAndNothing
         std::string console = Console([&] { EXPECT_FALSE(SaveLevelAsNew(c.name, prefix)); });
         EXPECT_NE(console.find(c.reason), std::string::npos) << console;
         EXPECT_NE(console.find("nothing written"), std::string::npos) << console;
+        // One line, whatever the name holds.
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1) << console;
         console = Console([&] { EXPECT_FALSE(SaveLevelOver(c.name, prefix)); });
         EXPECT_NE(console.find(c.reason), std::string::npos) << console;
         console = Console([&] { EXPECT_TRUE(LoadLevelFile(c.name, prefix).empty()); });
