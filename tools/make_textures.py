@@ -1128,19 +1128,35 @@ def tex_podium_backdrop():
 
 
 def key_icon(txt):
+    """One key of the "keyIcons" sheet: the key up, then pressed."""
     cells = []
     for pressed in (False, True):
         c = Canvas(128, 128)
         art.keycap(c, 64, 58, txt, 84 if len(txt) < 3 else 50,
                    pressed=pressed, base=WHITE)
         cells.append(c.finish())
-    return sheet(cells, 2, 128, 128)
+    return cells
 
 
-for alias, txt in (("keyA", "A"), ("keyD", "D"), ("keyLeft", "\u2190"),
-                   ("keyRight", "\u2192"), ("keySpace", "Space"),
-                   ("keyRCtrl", "Ctrl")):
-    TEXTURES[alias] = (1, 2, (lambda t: lambda: key_icon(t))(txt))
+# The keys the players hold are shown in the game from these sheets, one key
+# (or key and pressed key) per cell in the order of scenes.KEY_CAPS, so that
+# a key moved by the player's controls file shows where its default did.
+@texture("keyIcons", (2 * len(scenes.KEY_CAPS) + 15) // 16, 16)
+def tex_key_icons():
+    cells = [cell for label in scenes.KEY_CAPS for cell in key_icon(label)]
+    return sheet(cells, 16, 128, 128)
+
+
+# Caps of the tutorial pages: 160 x 96 cells, each cap 56 pixels high at the
+# cell's centre (the game's KeyCaps.h holds the same numbers).
+@texture("keyCaps", (len(scenes.KEY_CAPS) + 9) // 10, 10)
+def tex_key_caps():
+    cells = []
+    for label in scenes.KEY_CAPS:
+        c = Canvas(160, 96, ss=2)
+        art.keycap(c, 80, 48, label, 56)
+        cells.append(c.finish())
+    return sheet(cells, 10, 160, 96)
 
 
 @texture("snowAnim", 1, 6)
@@ -1465,10 +1481,13 @@ def whiten(img):
 # The pool minigames' pages leave their bears out: the game draws them in
 # the picked skins (scenes.BEAR_SPOTS_NOTE). The how-to-play sheet, seen
 # before anyone picks, keeps them.
+# Every page leaves the players' key caps blank: the game puts the caps of
+# the keys bound at the spots `tools/scenes.py --key-caps` prints for its
+# table in src/game/gameplay/TutorialKeys.cpp.
 _POOL_PAGES = {p[2] for p in scenes.POOL}
 for alias in scenes.TUTORIALS:
     TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
-        a, bears=a not in _POOL_PAGES))(alias))
+        a, bears=a not in _POOL_PAGES, keys=False))(alias))
 
 
 # ---------------------------------------------------------------------------
