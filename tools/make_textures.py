@@ -1147,16 +1147,17 @@ def tex_key_icons():
     return sheet(cells, 16, 128, 128)
 
 
-# Caps of the tutorial pages: 160 x 96 cells, each cap 56 pixels high at the
-# cell's centre (the game's KeyCaps.h holds the same numbers).
+# Caps of the tutorial pages, each at the middle of its cell (the sizes are
+# the game's, from its KeyCaps.h).
 @texture("keyCaps", (len(scenes.KEY_CAPS) + 9) // 10, 10)
 def tex_key_caps():
+    cw, ch, cap = scenes.KEY_CAP_CELL
     cells = []
     for label in scenes.KEY_CAPS:
-        c = Canvas(160, 96, ss=2)
-        art.keycap(c, 80, 48, label, 56)
+        c = Canvas(cw, ch, ss=2)
+        art.keycap(c, cw / 2, ch / 2, label, cap)
         cells.append(c.finish())
-    return sheet(cells, 10, 160, 96)
+    return sheet(cells, 10, cw, ch)
 
 
 @texture("snowAnim", 1, 6)
@@ -1186,9 +1187,10 @@ def tex_char_select():
     w, h = 1024, 576
     c = backdrop(w, h, "characterSelection", trees=6)
     title_text(c, w / 2, h * 0.1, "Choose your bear!", 58, colour=GOLD)
-    for k, (colour, name, keys, ready) in enumerate(
-            ((RED, "Player 1", "A / D", "Space"),
-             (GREEN, "Player 2", "\u2190 / \u2192", "Ctrl"))):
+    # The key icons beside and below each bear show the keys bound now (the
+    # controls file may move them), so the hint names no key.
+    for k, (colour, name) in enumerate(((RED, "Player 1"),
+                                        (GREEN, "Player 2"))):
         x = w * (0.27 if k == 0 else 0.73)
         c.ellipse(x, h * 0.72, 150, 34, fill=mix(colour, WHITE, 0.55),
                   outline=INK, width=4)
@@ -1197,7 +1199,7 @@ def tex_char_select():
                width=4, radius=22)
         c.text(x, h * 0.245, name, 34, fill=WHITE, stroke=2,
                stroke_fill=INK)
-        c.text(x, h * 0.86, keys + " to choose,  " + ready + " when ready",
+        c.text(x, h * 0.86, "Side keys choose,  lower key: ready",
                22, fill=INK, stroke=3, stroke_fill=WHITE)
     return c.finish()
 

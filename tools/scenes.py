@@ -377,21 +377,39 @@ def key_cluster(c, cx, cy, keys, size, place=art.keycap):
             x += wd + size * 0.2
 
 
+def game_source(name):
+    """The text of the game's source file src/game/gameplay/<name>."""
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "src", "game", "gameplay", name)
+    with open(path) as f:
+        return f.read()
+
+
 def read_key_caps():
     """The labels of the game's key caps, in the order of its table
     (src/game/gameplay/KeyCaps.cpp): the cells of the key-cap sheets."""
-    import os
     import re
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                        "src", "game", "gameplay", "KeyCaps.cpp")
-    with open(path) as f:
-        body = f.read().split("// KEY CAP ROWS BEGIN")[1]
+    body = game_source("KeyCaps.cpp").split("// KEY CAP ROWS BEGIN")[1]
     body = body.split("// KEY CAP ROWS END")[0]
     return [l.encode().decode("unicode_escape") for l in
             re.findall(r'\{[^{}"]*,\s*"((?:[^"\\]|\\.)*)"\}', body)]
 
 
 KEY_CAPS = read_key_caps()
+
+
+def read_key_cap_cell():
+    """(cell width, cell height, cap height) of the "keyCaps" sheet in its
+    pixels, as the game's KeyCaps.h has them."""
+    import re
+    text = game_source("KeyCaps.h")
+    return tuple(int(float(re.search(r"%s = ([\d.]+)f;" % name, text).group(1)))
+                 for name in ("kKeyCapCellWidth", "kKeyCapCellHeight",
+                              "kKeyCapHeight"))
+
+
+KEY_CAP_CELL = read_key_cap_cell()
 
 # The default keys of each player's actions as their caps read (the game's
 # kPlayerKeys). A page names its keys by these labels; on a page drawn with

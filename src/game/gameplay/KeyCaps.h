@@ -10,12 +10,17 @@ namespace TovaskEngine {
 inline constexpr const char* kKeyCapSheet = "keyCaps";
 inline constexpr const char* kKeyIconSheet = "keyIcons";
 
-// Geometry of a "keyCaps" cell, in its pixels: the cap is drawn centred in
-// the cell, kKeyCapHeight pixels high (without its drop shadow), as wide as
-// its label needs.
-inline constexpr float kKeyCapCellWidth = 160.0f;
-inline constexpr float kKeyCapCellHeight = 96.0f;
-inline constexpr float kKeyCapHeight = 56.0f;
+// Geometry of a "keyCaps" cell, in its pixels (tools/scenes.py reads these
+// three lines): the cap is drawn centred in the cell, kKeyCapHeight pixels
+// high (without its drop shadow), as wide as its label needs. The height is
+// that of the caps the tutorial pages drew themselves, so the page and its
+// caps are sampled alike on screen. The cell is only as high as the cap and
+// its shadow: in a cluster the cap below starts just under it, and a cell
+// reaching over that cap would cut its top edge (sprites of one depth hide
+// what later ones draw under their faint filtered edges).
+inline constexpr float kKeyCapCellWidth = 96.0f;
+inline constexpr float kKeyCapCellHeight = 40.0f;
+inline constexpr float kKeyCapHeight = 30.0f;
 
 // The cell of `virtualKey` in the sheets (its row in the table); a key
 // without a cap of its own gets the last cell, a cap showing "?".
