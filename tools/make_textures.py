@@ -1153,9 +1153,14 @@ def tex_key_icons():
 def tex_key_caps():
     cw, ch, cap = scenes.KEY_CAP_CELL
     cells = []
-    for label in scenes.KEY_CAPS:
+    for label, width in scenes.KEY_CAP_ROWS:
         c = Canvas(cw, ch, ss=2)
-        art.keycap(c, cw / 2, ch / 2, label, cap)
+        drawn = art.keycap(c, cw / 2, ch / 2, label, cap) / cap
+        # The game spaces a row of caps by the widths of its table.
+        if abs(drawn - width) > 0.01:
+            raise SystemExit("src/game/gameplay/KeyCaps.cpp: the cap \"%s\" "
+                             "is %.2f cap heights wide, not %.2f"
+                             % (label, drawn, width))
         cells.append(c.finish())
     return sheet(cells, 10, cw, ch)
 

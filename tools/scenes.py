@@ -387,16 +387,19 @@ def game_source(name):
 
 
 def read_key_caps():
-    """The labels of the game's key caps, in the order of its table
-    (src/game/gameplay/KeyCaps.cpp): the cells of the key-cap sheets."""
+    """(label, width in cap heights) of the game's key caps, in the order of
+    its table (src/game/gameplay/KeyCaps.cpp): the cells of the key-cap
+    sheets."""
     import re
     body = game_source("KeyCaps.cpp").split("// KEY CAP ROWS BEGIN")[1]
     body = body.split("// KEY CAP ROWS END")[0]
-    return [l.encode().decode("unicode_escape") for l in
-            re.findall(r'\{[^{}"]*,\s*"((?:[^"\\]|\\.)*)"\}', body)]
+    return [(l.encode().decode("unicode_escape"), float(w)) for l, w in
+            re.findall(r'\{[^{}"]*,\s*"((?:[^"\\]|\\.)*)",\s*([\d.]+)f\}',
+                       body)]
 
 
-KEY_CAPS = read_key_caps()
+KEY_CAP_ROWS = read_key_caps()
+KEY_CAPS = [label for label, _ in KEY_CAP_ROWS]
 
 
 def read_key_cap_cell():

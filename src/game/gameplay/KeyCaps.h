@@ -29,6 +29,10 @@ int KeyCapCell(int virtualKey);
 // Cells each sheet needs: one cap (two icons) per row of the table.
 int KeyCapCount();
 
+// How wide the cap of `virtualKey` is, in cap heights (1 for a single
+// letter; a longer label makes a wider cap).
+float KeyCapWidth(int virtualKey);
+
 // The text on the cap of `virtualKey` (UTF-8), "?" for a key without a cap.
 const char* KeyCapLabel(int virtualKey);
 

@@ -1,5 +1,8 @@
 #include "game/gameplay/TutorialKeys.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/KeyCaps.h"
 #include "graphics/Sprite.h"
@@ -18,6 +21,50 @@ constexpr float kAbovePage = 0.001f;
 // A cell's size over the cap's height: the sprite covers the whole cell.
 constexpr float kCellOverCap = kKeyCapCellHeight / kKeyCapHeight;
 constexpr float kCellAspect = kKeyCapCellWidth / kKeyCapCellHeight;
+
+// The least gap between two caps side by side, in cap heights: a little
+// under the 0.12 of the pages' clusters, so that spots rounded in the table
+// never count as touching.
+constexpr float kCapGap = 0.1f;
+
+struct Placed {
+    float x;
+    float y;
+    float height;  // of the cap, in world units
+    float width;
+};
+
+bool SameRow(const TutorialKeyCap& a, const TutorialKeyCap& b) {
+    return a.player == b.player && a.y == b.y;
+}
+
+// Moves apart the caps of each row (one player's caps at one height) that
+// would touch; then shifts the row back by half of what it grew, so it keeps
+// its middle. Caps that do not touch keep their spots.
+void SpreadRows(const TutorialKeys& keys, std::vector<Placed>& placed) {
+    std::vector<std::size_t> order(placed.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const TutorialKeyCap& p = *keys.caps[a].spot;
+        const TutorialKeyCap& q = *keys.caps[b].spot;
+        if (p.player != q.player) return p.player < q.player;
+        return p.y != q.y ? p.y < q.y : p.x < q.x;
+    });
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && SameRow(*keys.caps[order[first]].spot, *keys.caps[order[end]].spot)) ++end;
+        Placed& tail = placed[order[end - 1]];
+        const float oldRight = tail.x + 0.5f * tail.width;
+        for (std::size_t k = first + 1; k < end; ++k) {
+            const Placed& left = placed[order[k - 1]];
+            Placed& cap = placed[order[k]];
+            cap.x = std::max(cap.x, left.x + 0.5f * (left.width + cap.width) + kCapGap * cap.height);
+        }
+        const float shift = 0.5f * (tail.x + 0.5f * tail.width - oldRight);
+        for (std::size_t k = first; k < end; ++k) placed[order[k]].x -= shift;
+        first = end;
+    }
+}
 
 // Printed by `tools/scenes.py --key-caps`; a new page adds its rows.
 constexpr TutorialKeyCap kTutorialKeyCaps[] = {
@@ -113,9 +160,10 @@ TutorialKeys ShowTutorialKeys(GameObject* page) {
         GameObject* cap = factory->CreateObject(BACKGROUND, "TutorialKey");
         factory->CreateTransform(cap, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         Sprite* sprite = CreateSprite(cap, "TutorialKey", kKeyCapSheet, pageSprite->depth + kAbovePage);
-        if (sprite) sprite->frame = KeyCapCell(BoundKeys(spot.player).*spot.action);
+        const int key = BoundKeys(spot.player).*spot.action;
+        if (sprite) sprite->frame = KeyCapCell(key);
         cap->Start();
-        keys.caps.push_back({&spot, cap});
+        keys.caps.push_back({&spot, cap, KeyCapWidth(key)});
     }
     FollowTutorialKeys(keys);
     return keys;
@@ -128,13 +176,20 @@ void FollowTutorialKeys(const TutorialKeys& keys) {
     // The page's quad spans twice its scale; spots count from its top-left.
     const Vec2 size = page->scale * 2.0f;
     const Vec2 topLeft = page->position - page->scale;
+    std::vector<Placed> placed;
+    placed.reserve(keys.caps.size());
     for (const TutorialKeys::Shown& shown : keys.caps) {
-        Transform* transform = TransformOf(shown.cap);
-        Sprite* sprite = SpriteOf(shown.cap);
-        if (!transform || !sprite) continue;
         const TutorialKeyCap& spot = *shown.spot;
-        transform->position = {topLeft.x + spot.x * size.x, topLeft.y + spot.y * size.y};
-        const float halfHeight = 0.5f * spot.height * size.y * kCellOverCap;
+        const float height = spot.height * size.y;
+        placed.push_back({topLeft.x + spot.x * size.x, topLeft.y + spot.y * size.y, height, shown.width * height});
+    }
+    SpreadRows(keys, placed);
+    for (std::size_t i = 0; i < keys.caps.size(); ++i) {
+        Transform* transform = TransformOf(keys.caps[i].cap);
+        Sprite* sprite = SpriteOf(keys.caps[i].cap);
+        if (!transform || !sprite) continue;
+        transform->position = {placed[i].x, placed[i].y};
+        const float halfHeight = 0.5f * placed[i].height * kCellOverCap;
         transform->scale = {halfHeight * kCellAspect, halfHeight};
         sprite->material.transparency = pageSprite->material.transparency;
     }

@@ -34,6 +34,7 @@ struct TutorialKeys {
     struct Shown {
         const TutorialKeyCap* spot;
         GameObject* cap;
+        float width;  // of the bound key's cap, in cap heights
     };
     std::vector<Shown> caps;
 };
@@ -43,6 +44,8 @@ struct TutorialKeys {
 TutorialKeys ShowTutorialKeys(GameObject* page);
 
 // Keeps the caps on their spots of the page and as transparent as it is.
+// Caps side by side that a long key name widens are moved apart, the row
+// keeping its middle, so none covers its neighbour.
 void FollowTutorialKeys(const TutorialKeys& keys);
 
 }  // namespace TovaskEngine

@@ -47,7 +47,8 @@ std::vector<GameObject*> Caps(TestWorld& world) {
 }
 
 // The label on the cap standing where the page's table puts `player`'s
-// `action`; "none" when no cap stands there.
+// `action` (the nearest cap on that spot's row: a wide cap moves its row
+// apart a little); "none" when no cap stands on that row.
 std::string LabelAt(TestWorld& world, int player, int PlayerKeys::*action) {
     GameObject* page = Page(world);
     const Transform* at = TransformOf(page);
@@ -55,14 +56,19 @@ std::string LabelAt(TestWorld& world, int player, int PlayerKeys::*action) {
         if (spot.page != SpriteOf(page)->texture || spot.player != player || spot.action != action) continue;
         const Vec2 where = {at->position.x + (2.0f * spot.x - 1.0f) * at->scale.x,
                             at->position.y + (2.0f * spot.y - 1.0f) * at->scale.y};
+        GameObject* nearest = nullptr;
+        float distance = 1e9f;
         for (GameObject* cap : Caps(world)) {
             const Vec2 d = TransformOf(cap)->position - where;
-            if (std::abs(d.x) > 1e-3f || std::abs(d.y) > 1e-3f) continue;
-            if (SpriteOf(cap)->texture != kKeyCapSheet) return "wrong sheet";
-            for (int key = 0; key < 256; ++key)
-                if (KeyCapCell(key) == SpriteOf(cap)->frame) return KeyCapLabel(key);
-            return "no label";
+            if (std::abs(d.y) > 1e-3f || std::abs(d.x) >= distance) continue;
+            nearest = cap;
+            distance = std::abs(d.x);
         }
+        if (!nearest) return "none";
+        if (SpriteOf(nearest)->texture != kKeyCapSheet) return "wrong sheet";
+        for (int key = 0; key < 256; ++key)
+            if (KeyCapCell(key) == SpriteOf(nearest)->frame) return KeyCapLabel(key);
+        return "no label";
     }
     return "none";
 }
@@ -102,7 +108,7 @@ TEST_F(TutorialKeysTest, ARemappedKeyShowsOnItsMinigamesPage) {
     }
 }
 
-TEST_F(TutorialKeysTest, DefaultKeysFillEveryCapOfEveryPoolPage) {
+TEST_F(TutorialKeysTest, DefaultKeysFillEveryCapOfEveryPoolPageOnItsSpot) {
     const int levels[] = {LEVEL_MINI1, LEVEL_MINI2, LEVEL_MINI3, LEVEL_MAZE, LEVEL_BALL, LEVEL_MINI8};
     for (int level : levels) {
         SCOPED_TRACE(level);
@@ -116,9 +122,59 @@ TEST_F(TutorialKeysTest, DefaultKeysFillEveryCapOfEveryPoolPage) {
             ++rows;
             const std::string label = LabelAt(world, spot.player, spot.action);
             EXPECT_EQ(label, KeyCapLabel(kPlayerKeys[spot.player].*spot.action)) << page;
+            // One-letter caps never touch: each stands exactly on its spot.
+            const Transform* at = TransformOf(Page(world));
+            const Vec2 where = {at->position.x + (2.0f * spot.x - 1.0f) * at->scale.x,
+                                at->position.y + (2.0f * spot.y - 1.0f) * at->scale.y};
+            int onSpot = 0;
+            for (GameObject* cap : Caps(world)) {
+                const Vec2 d = TransformOf(cap)->position - where;
+                onSpot += std::abs(d.x) < 1e-4f && std::abs(d.y) < 1e-4f ? 1 : 0;
+            }
+            EXPECT_EQ(onSpot, 1) << page << " " << label;
         }
         EXPECT_GT(rows, 0) << page << " has no key caps in the table";
         EXPECT_EQ(static_cast<int>(Caps(world).size()), rows);
+    }
+}
+
+// A long key name makes a wide cap: its row moves apart so that no cap
+// covers another, and keeps its middle.
+TEST_F(TutorialKeysTest, WideCapsMoveTheirRowApart) {
+    BindPlayerKeys(ReadControls("p1.left = Right Shift\np2.right = Return\n", "controls.txt").keys);
+    TestWorld world;
+    ASSERT_NE(testing_support::EnterLevel<MinigameLevel>(world, LEVEL_MINI2), nullptr);
+    world.Step(2);
+    const Transform* page = TransformOf(Page(world));
+    const std::string texture = SpriteOf(Page(world))->texture;
+    const auto worldX = [&](float fraction) { return page->position.x + (2.0f * fraction - 1.0f) * page->scale.x; };
+    for (int player = 0; player < 2; ++player) {
+        SCOPED_TRACE(player);
+        // The lower row of the cluster, left to right, with the caps' widths
+        // in world units.
+        int PlayerKeys::*const actions[] = {&PlayerKeys::left, &PlayerKeys::down, &PlayerKeys::right};
+        float spotX[3] = {};
+        float shownX[3] = {};
+        float width[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            for (const TutorialKeyCap& spot : TutorialKeyCaps()) {
+                if (spot.page != texture || spot.player != player || spot.action != actions[k]) continue;
+                spotX[k] = worldX(spot.x);
+                width[k] = KeyCapWidth(BoundKeys(player).*actions[k]) * spot.height * 2.0f * page->scale.y;
+                const float y = page->position.y + (2.0f * spot.y - 1.0f) * page->scale.y;
+                for (GameObject* cap : Caps(world))
+                    if (std::abs(TransformOf(cap)->position.y - y) < 1e-4f &&
+                        std::abs(TransformOf(cap)->position.x - spotX[k]) < 2.0f * width[k] &&
+                        SpriteOf(cap)->frame == KeyCapCell(BoundKeys(player).*actions[k]))
+                        shownX[k] = TransformOf(cap)->position.x;
+            }
+            ASSERT_NE(shownX[k], 0.0f) << "no cap for the row's key " << k;
+        }
+        for (int k = 1; k < 3; ++k)
+            EXPECT_GE(shownX[k] - shownX[k - 1], 0.5f * (width[k] + width[k - 1])) << "caps " << k - 1 << " and " << k
+                                                                                   << " overlap";
+        const float middle = 0.5f * (shownX[0] - 0.5f * width[0] + shownX[2] + 0.5f * width[2]);
+        EXPECT_NEAR(middle, 0.5f * (spotX[0] - 0.5f * width[0] + spotX[2] + 0.5f * width[2]), 1e-4f);
     }
 }
 
