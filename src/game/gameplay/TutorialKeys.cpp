@@ -172,7 +172,7 @@ TutorialKeys ShowTutorialKeys(GameObject* page) {
 void FollowTutorialKeys(const TutorialKeys& keys) {
     const Transform* page = TransformOf(keys.page);
     const Sprite* pageSprite = SpriteOf(keys.page);
-    if (!page || !pageSprite) return;
+    if (!page || !pageSprite || keys.caps.empty()) return;
     // The page's quad spans twice its scale; spots count from its top-left.
     const Vec2 size = page->scale * 2.0f;
     const Vec2 topLeft = page->position - page->scale;
