@@ -1128,19 +1128,41 @@ def tex_podium_backdrop():
 
 
 def key_icon(txt):
+    """One key of the "keyIcons" sheet: the key up, then pressed."""
     cells = []
     for pressed in (False, True):
         c = Canvas(128, 128)
         art.keycap(c, 64, 58, txt, 84 if len(txt) < 3 else 50,
                    pressed=pressed, base=WHITE)
         cells.append(c.finish())
-    return sheet(cells, 2, 128, 128)
+    return cells
 
 
-for alias, txt in (("keyA", "A"), ("keyD", "D"), ("keyLeft", "\u2190"),
-                   ("keyRight", "\u2192"), ("keySpace", "Space"),
-                   ("keyRCtrl", "Ctrl")):
-    TEXTURES[alias] = (1, 2, (lambda t: lambda: key_icon(t))(txt))
+# The keys the players hold are shown in the game from these sheets, one key
+# (or key and pressed key) per cell in the order of scenes.KEY_CAPS, so that
+# a key moved by the player's controls file shows where its default did.
+@texture("keyIcons", (2 * len(scenes.KEY_CAPS) + 15) // 16, 16)
+def tex_key_icons():
+    cells = [cell for label in scenes.KEY_CAPS for cell in key_icon(label)]
+    return sheet(cells, 16, 128, 128)
+
+
+# Caps of the tutorial pages, each at the middle of its cell (the sizes are
+# the game's, from its KeyCaps.h).
+@texture("keyCaps", (len(scenes.KEY_CAPS) + 9) // 10, 10)
+def tex_key_caps():
+    cw, ch, cap = scenes.KEY_CAP_CELL
+    cells = []
+    for label, width in scenes.KEY_CAP_ROWS:
+        c = Canvas(cw, ch, ss=2)
+        drawn = art.keycap(c, cw / 2, ch / 2, label, cap) / cap
+        # The game spaces a row of caps by the widths of its table.
+        if abs(drawn - width) > 0.01:
+            raise SystemExit("src/game/gameplay/KeyCaps.cpp: the cap \"%s\" "
+                             "is %.2f cap heights wide, not %.2f"
+                             % (label, drawn, width))
+        cells.append(c.finish())
+    return sheet(cells, 10, cw, ch)
 
 
 @texture("snowAnim", 1, 6)
@@ -1170,9 +1192,10 @@ def tex_char_select():
     w, h = 1024, 576
     c = backdrop(w, h, "characterSelection", trees=6)
     title_text(c, w / 2, h * 0.1, "Choose your bear!", 58, colour=GOLD)
-    for k, (colour, name, keys, ready) in enumerate(
-            ((RED, "Player 1", "A / D", "Space"),
-             (GREEN, "Player 2", "\u2190 / \u2192", "Ctrl"))):
+    # The key icons beside and below each bear show the keys bound now (the
+    # controls file may move them), so the hint names no key.
+    for k, (colour, name) in enumerate(((RED, "Player 1"),
+                                        (GREEN, "Player 2"))):
         x = w * (0.27 if k == 0 else 0.73)
         c.ellipse(x, h * 0.72, 150, 34, fill=mix(colour, WHITE, 0.55),
                   outline=INK, width=4)
@@ -1181,7 +1204,7 @@ def tex_char_select():
                width=4, radius=22)
         c.text(x, h * 0.245, name, 34, fill=WHITE, stroke=2,
                stroke_fill=INK)
-        c.text(x, h * 0.86, keys + " to choose,  " + ready + " when ready",
+        c.text(x, h * 0.86, "Side keys choose,  lower key: ready",
                22, fill=INK, stroke=3, stroke_fill=WHITE)
     return c.finish()
 
@@ -1465,10 +1488,13 @@ def whiten(img):
 # The pool minigames' pages leave their bears out: the game draws them in
 # the picked skins (scenes.BEAR_SPOTS_NOTE). The how-to-play sheet, seen
 # before anyone picks, keeps them.
+# Every page leaves the players' key caps blank: the game puts the caps of
+# the keys bound at the spots `tools/scenes.py --key-caps` prints for its
+# table in src/game/gameplay/TutorialKeys.cpp.
 _POOL_PAGES = {p[2] for p in scenes.POOL}
 for alias in scenes.TUTORIALS:
     TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
-        a, bears=a not in _POOL_PAGES))(alias))
+        a, bears=a not in _POOL_PAGES, keys=False))(alias))
 
 
 # ---------------------------------------------------------------------------

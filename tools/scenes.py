@@ -358,13 +358,14 @@ MOVE_KEYS = (["W", "A", "S", "D"], ["\u2191", "\u2190", "\u2193", "\u2192"])
 SIDE_KEYS = (["A", "D"], ["\u2190", "\u2192"])
 
 
-def key_cluster(c, cx, cy, keys, size):
-    """WASD-style cluster for four keys, or a row for fewer."""
+def key_cluster(c, cx, cy, keys, size, place=art.keycap):
+    """WASD-style cluster for four keys, or a row for fewer. Each cap goes
+    through place(c, x, y, label, size)."""
     if len(keys) == 4:
         up, left, down, right = keys
-        art.keycap(c, cx, cy - size * 0.58, up, size)
+        place(c, cx, cy - size * 0.58, up, size)
         for k, lab in zip((-1, 0, 1), (left, down, right)):
-            art.keycap(c, cx + k * size * 1.12, cy + size * 0.62, lab, size)
+            place(c, cx + k * size * 1.12, cy + size * 0.62, lab, size)
     else:
         n = len(keys)
         widths = [max(size, c.text_width(k, size * 0.46) + size * 0.45)
@@ -372,8 +373,69 @@ def key_cluster(c, cx, cy, keys, size):
         total = sum(widths) + size * 0.2 * (n - 1)
         x = cx - total / 2
         for k, wd in zip(keys, widths):
-            art.keycap(c, x + wd / 2, cy, k, size)
+            place(c, x + wd / 2, cy, k, size)
             x += wd + size * 0.2
+
+
+def game_source(name):
+    """The text of the game's source file src/game/gameplay/<name>."""
+    import os
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                        "src", "game", "gameplay", name)
+    with open(path) as f:
+        return f.read()
+
+
+def read_key_caps():
+    """(label, width in cap heights) of the game's key caps, in the order of
+    its table (src/game/gameplay/KeyCaps.cpp): the cells of the key-cap
+    sheets."""
+    import re
+    body = game_source("KeyCaps.cpp").split("// KEY CAP ROWS BEGIN")[1]
+    body = body.split("// KEY CAP ROWS END")[0]
+    return [(l.encode().decode("unicode_escape"), float(w)) for l, w in
+            re.findall(r'\{[^{}"]*,\s*"((?:[^"\\]|\\.)*)",\s*([\d.]+)f\}',
+                       body)]
+
+
+KEY_CAP_ROWS = read_key_caps()
+KEY_CAPS = [label for label, _ in KEY_CAP_ROWS]
+
+
+def read_key_cap_cell():
+    """(cell width, cell height, cap height) of the "keyCaps" sheet in its
+    pixels, as the game's KeyCaps.h has them."""
+    import re
+    text = game_source("KeyCaps.h")
+    return tuple(int(float(re.search(r"%s = ([\d.]+)f;" % name, text).group(1)))
+                 for name in ("kKeyCapCellWidth", "kKeyCapCellHeight",
+                              "kKeyCapHeight"))
+
+
+KEY_CAP_CELL = read_key_cap_cell()
+
+# The default keys of each player's actions as their caps read (the game's
+# kPlayerKeys). A page names its keys by these labels; on a page drawn with
+# blank caps, the game puts the bound key's cap on each of them.
+PLAYER_ACTION_LABELS = (
+    {"W": "up", "A": "left", "S": "down", "D": "right", "Space": "ready",
+     "1": "horizontalAction", "2": "verticalAction", "3": "diagonalAction"},
+    {"\u2191": "up", "\u2190": "left", "\u2193": "down", "\u2192": "right",
+     "Ctrl": "ready", "0": "horizontalAction", "1": "verticalAction",
+     "3": "diagonalAction"},
+)
+
+
+def blank_caps(player, w, h, caps):
+    """A place() for key_cluster that leaves the caps of `player`'s keys off
+    the page and records them in `caps` as (player, action, x, y, height),
+    page fractions; other keys are drawn."""
+    def place(c, x, y, label, size):
+        action = PLAYER_ACTION_LABELS[player].get(label)
+        if action is None:
+            return art.keycap(c, x, y, label, size)
+        caps.append((player, action, x / w, y / h, size / h))
+    return place
 
 
 # The line under a tutorial: before a round R skips it; the pause menu's
@@ -383,11 +445,14 @@ HOW_TO_FOOTER = "Esc goes back to the pause menu"
 
 
 def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
-                  p2_note="move", p1_right=False, footer=TUTORIAL_FOOTER):
+                  p2_note="move", p1_right=False, footer=TUTORIAL_FOOTER,
+                  caps=None):
     """A full tutorial page: title, picture, rule lines and both key sets.
 
     Only the rounded panel is drawn: the page floats over the level (or the
-    menu) it explains, with the level showing round its corners."""
+    menu) it explains, with the level showing round its corners. With a
+    `caps` list the players' keys are left blank and listed there (see
+    blank_caps)."""
     c = art.Canvas(w, h, ss=2)
     panel(c, 0.02 * w, 0.045 * h, 0.98 * w, 0.975 * h, fill=PAGE_FILL)
     title_text(c, w / 2, 0.13 * h, title, 0.1 * h, colour=art.GOLD,
@@ -429,7 +494,8 @@ def tutorial_page(w, h, title, scene, lines, p1_keys, p2_keys, p1_note="move",
         for group, caption in zip(keys, note.split("|")):
             gw = (len(group) if len(group) < 4 else 3.3) * ksize * 1.2
             key_cluster(c, kx + gw / 2, (y0 + y1) / 2 - 0.015 * h, group,
-                        ksize)
+                        ksize, art.keycap if caps is None
+                        else blank_caps(k, w, h, caps))
             c.text(kx + gw / 2, y1 - 0.025 * h, caption, 0.03 * h, fill=INK,
                    path=art.FONT_REGULAR)
             kx += gw + 0.025 * w
@@ -552,26 +618,47 @@ pageBears) places the picked skins at these spots (page fractions of
 the centre x, y and the size from the page width, and the sheet cell)."""
 
 
-def make_tutorial(alias, w=1024, h=576, bears=True, footer=TUTORIAL_FOOTER):
+def make_tutorial(alias, w=1024, h=576, bears=True, footer=TUTORIAL_FOOTER,
+                  keys=True):
     """A tutorial page; with bears=False its two bears are left out and
-    their spots kept in tutorial_bear_spots."""
+    their spots kept in tutorial_bear_spots; with keys=False the players'
+    key caps are left out and kept in tutorial_key_caps."""
     global bear_spots
     title, scene, lines, k1, k2, n1, n2 = TUTORIALS[alias]
     bear_spots = None if bears else []
+    caps = None if keys else []
     try:
         page = tutorial_page(w, h, title, scene, lines, k1, k2, n1, n2,
-                             alias in P1_RIGHT, footer)
+                             alias in P1_RIGHT, footer, caps)
         if not bears:
             tutorial_bear_spots[alias] = bear_spots
+        if not keys:
+            tutorial_key_caps[alias] = caps
     finally:
         bear_spots = None
     return page
 
 
 tutorial_bear_spots = {}
+tutorial_key_caps = {}
+
+
+def print_key_caps():
+    """Prints the rows of the game's table of key caps on tutorial pages
+    (src/game/gameplay/TutorialKeys.cpp) for every page."""
+    for alias in TUTORIALS:
+        make_tutorial(alias, bears=alias not in {p[2] for p in POOL},
+                      keys=False)
+        for player, action, x, y, size in tutorial_key_caps[alias]:
+            print('    {"%s", %d, &PlayerKeys::%s, %.4ff, %.4ff, %.4ff},'
+                  % (alias, player, action, x, y, size))
 
 
 if __name__ == "__main__":
+    import sys
+    if "--key-caps" in sys.argv:
+        print_key_caps()
+        sys.exit(0)
     # Prints the bear spots of the pool pages as the level table's pageBears.
     for level, _, alias, _ in POOL:
         make_tutorial(alias, bears=False)

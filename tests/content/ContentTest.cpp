@@ -15,6 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "game/gameplay/KeyCaps.h"
+#include "game/gameplay/TutorialKeys.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,8 +75,6 @@ constexpr SheetRule kSheets[] = {
     // Pages 0..5 per minigame, page 6 from the main menu.
     {"HowToPlayScreen", 0, 0, 7},
     {"kings crown", 0, 0, 2},     {"ball", 0, 0, 6},         {"snowAnim", 0, 0, 6},
-    {"keyA", 0, 0, 2},            {"keyD", 0, 0, 2},         {"keyLeft", 0, 0, 2},
-    {"keyRight", 0, 0, 2},        {"keySpace", 0, 0, 2},     {"keyRCtrl", 0, 0, 2},
 };
 
 constexpr std::string_view kMusicAliases[] = {
@@ -295,6 +296,26 @@ TEST(ContentTextures, SheetsHoldTheCellsTheCodeAddresses) {
         }
         EXPECT_GE(it->second.rows * it->second.cols, rule.minCells);
     }
+}
+
+// The key-cap sheets are drawn from the table of keys: a key added to the
+// table without the sheets drawn again would show another key's cap.
+TEST(ContentTextures, KeyCapSheetsHoldEveryKeyAndCappedPagesExist) {
+    using namespace TovaskEngine;
+    const TextureListing list = ReadTextureList();
+    ASSERT_TRUE(list.error.empty()) << list.error;
+    const struct {
+        const char* alias;
+        int cells;
+    } sheets[] = {{kKeyCapSheet, KeyCapCount()}, {kKeyIconSheet, 2 * KeyCapCount()}};
+    for (const auto& sheet : sheets) {
+        const auto it = list.entries.find(sheet.alias);
+        ASSERT_NE(it, list.entries.end()) << sheet.alias;
+        EXPECT_GE(it->second.rows * it->second.cols, sheet.cells) << sheet.alias;
+        EXPECT_LT(it->second.rows * it->second.cols - sheet.cells, it->second.cols) << sheet.alias << " has a row too many";
+    }
+    for (const TutorialKeyCap& cap : TutorialKeyCaps())
+        EXPECT_TRUE(list.entries.count(std::string(cap.page))) << "key caps on an unlisted page " << cap.page;
 }
 
 // Level files may name any texture and template; each must exist, or the

@@ -6,6 +6,7 @@
 #include "engine/KeyboardState.h"
 #include "engine/VirtualKeys.h"
 #include "game/gameplay/Bears.h"
+#include "game/gameplay/KeyCaps.h"
 #include "game/gameplay/PlayerControls.h"
 #include "graphics/Sprite.h"
 #include "objects/GameObject.h"
@@ -51,7 +52,14 @@ void TintWhite(Sprite& sprite) { Tint(sprite, 1.0f, 1.0f, 1.0f); }
 void TintYellow(Sprite& sprite) { Tint(sprite, 1.0f, 1.0f, 0.0f); }
 void TintRed(Sprite& sprite) { Tint(sprite, 1.0f, 0.0f, 0.0f); }
 
-void ToggleFrame(Sprite& sprite) { sprite.frame = sprite.frame == 0 ? 1 : 0; }
+// Key icons show the key bound now from the icon sheet, two cells a key:
+// up, then pressed.
+void ShowKey(Sprite& sprite, int key) {
+    sprite.texture = kKeyIconSheet;
+    sprite.frame = 2 * KeyCapCell(key) + (sprite.frame & 1);
+}
+
+void ToggleFrame(Sprite& sprite) { sprite.frame ^= 1; }
 
 Sprite* SpriteOfBehaviour(const subAI& behaviour) {
     GameObject* object = behaviour.Object();
@@ -89,6 +97,7 @@ void ButtonAI::Update(float dt, FrameInput*) {
 void ButtonAI::FollowChoiceKey(int key, bool ready) {
     Sprite* sprite = SpriteOfBehaviour(*this);
     if (!sprite) return;
+    ShowKey(*sprite, key);
     // A ready player's choice keys do nothing, and the icon says so in red.
     if (ready) {
         TintRed(*sprite);
@@ -110,7 +119,9 @@ void ButtonAI::FollowChoiceKey(int key, bool ready) {
 
 void ButtonAI::FollowReadyKey(int key, bool ready) {
     Sprite* sprite = SpriteOfBehaviour(*this);
-    if (!sprite || !Keyboard().IsKeyTriggered(key)) return;
+    if (!sprite) return;
+    ShowKey(*sprite, key);
+    if (!Keyboard().IsKeyTriggered(key)) return;
     // The level has already flipped the player's flag for this press.
     ToggleFrame(*sprite);
     if (ready)

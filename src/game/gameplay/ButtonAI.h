@@ -1,7 +1,8 @@
 // An on-screen key icon of the character-selection screen and the tutorials.
 // What it watches depends on its object's name: "buttonA", "buttonD",
 // "buttonLeft" and "buttonRight" follow the choice keys, "buttonSpace" and
-// "buttonRCtrl" the ready keys, and "snow_ani" is a looping animation that
+// "buttonRCtrl" the ready keys (each showing the key bound now, up or
+// pressed, from the key icon sheet), and "snow_ani" is a looping animation that
 // speeds up once both players are ready.
 #pragma once
 

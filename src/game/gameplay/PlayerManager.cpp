@@ -289,12 +289,16 @@ playerAI* PlayerManager::BehaviourOfPlayer(int index) const {
     return BehaviourOf<playerAI>(bears[static_cast<std::size_t>(index)].bear);
 }
 
-void PlayerManager::ShowOnTutorial(int levelId, GameObject* page) { tutorial = ShowTutorialBears(levelId, page); }
+void PlayerManager::ShowOnTutorial(int levelId, GameObject* page) {
+    tutorial = ShowTutorialBears(levelId, page);
+    tutorialKeys = ShowTutorialKeys(page);
+}
 
 void PlayerManager::Update(float dt) {
     lastDt = dt;
     // Also while paused: the page moves in and fades out during the pause.
     FollowTutorialPage(tutorial);
+    FollowTutorialKeys(tutorialKeys);
     const LevelRow& rules = CurrentRules();
     if (rules.bearSpeed > 0.0f)
         for (BearState& state : bears) state.speed = rules.bearSpeed;

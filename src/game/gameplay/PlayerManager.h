@@ -13,6 +13,7 @@
 #include "engine/Messaging.h"
 #include "engine/Vector.h"
 #include "game/gameplay/TutorialBears.h"
+#include "game/gameplay/TutorialKeys.h"
 
 namespace TovaskEngine {
 
@@ -77,8 +78,9 @@ public:
     // Once per frame from the minigame's update; dt in seconds.
     void Update(float dt);
 
-    // Puts both bears, in their players' skins, on the level's tutorial
-    // page; they follow the page until the level ends.
+    // Puts both bears, in their players' skins, and the caps of the keys
+    // bound now on the level's tutorial page; they follow the page until the
+    // level ends.
     void ShowOnTutorial(int levelId, GameObject* page);
 
     GameObject* Player1() const { return bears[0].bear; }
@@ -91,6 +93,7 @@ public:
     std::array<BearState, 2> bears;
     float lastDt = 0.0f;  // the frame time of the last Update
     TutorialBears tutorial;
+    TutorialKeys tutorialKeys;
 
 private:
     void OnPlayerHit(PlayerHit& hit);

@@ -129,7 +129,7 @@ TEST(BearContacts, KeyIconsShowAReadyPlayerInRedAndIgnoreItsKeys) {
     EXPECT_EQ(BehaviourOf<ButtonAI>(a)->keyState, 1);
     EXPECT_TRUE(IsWhite(left));
     world.Tap(KeyOf('A'));
-    EXPECT_EQ(SpriteOf(a)->frame, 0);
+    EXPECT_EQ(SpriteOf(a)->frame % 2, 0) << "up";
 
     // Withdrawn: white again, and the key is followed.
     level.p1 = false;
@@ -138,7 +138,7 @@ TEST(BearContacts, KeyIconsShowAReadyPlayerInRedAndIgnoreItsKeys) {
     EXPECT_EQ(BehaviourOf<ButtonAI>(a)->keyState, 2);
     world.keys.Press(KeyOf('A'));
     world.Step();
-    EXPECT_EQ(SpriteOf(a)->frame, 1);
+    EXPECT_EQ(SpriteOf(a)->frame % 2, 1) << "pressed";
     EXPECT_TRUE(IsYellow(a));
 }
 
@@ -153,7 +153,7 @@ TEST(BearContacts, ReadyKeyIconsAndTheSnowFollowTheFlags) {
     level.p1 = true;
     world.Tap(VK_SPACE);
     EXPECT_TRUE(IsRed(space));
-    EXPECT_EQ(SpriteOf(space)->frame, 1);
+    EXPECT_EQ(SpriteOf(space)->frame % 2, 1) << "pressed";
     world.Tap(VK_CONTROL);
     EXPECT_TRUE(IsWhite(ctrl));
 

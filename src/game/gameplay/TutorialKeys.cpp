@@ -1,0 +1,198 @@
+#include "game/gameplay/TutorialKeys.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/KeyCaps.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+// Just in front of the page, as its bears are.
+constexpr float kAbovePage = 0.001f;
+
+// A cell's size over the cap's height: the sprite covers the whole cell.
+constexpr float kCellOverCap = kKeyCapCellHeight / kKeyCapHeight;
+constexpr float kCellAspect = kKeyCapCellWidth / kKeyCapCellHeight;
+
+// The least gap between two caps side by side, in cap heights: a little
+// under the 0.12 of the pages' clusters, so that spots rounded in the table
+// never count as touching.
+constexpr float kCapGap = 0.1f;
+
+struct Placed {
+    float x;
+    float y;
+    float height;  // of the cap, in world units
+    float width;
+};
+
+bool SameRow(const TutorialKeyCap& a, const TutorialKeyCap& b) {
+    return a.player == b.player && a.y == b.y;
+}
+
+// Moves apart the caps of each row (one player's caps at one height) that
+// would touch; then shifts the row back by half of what it grew, so it keeps
+// its middle. Caps that do not touch keep their spots.
+void SpreadRows(const TutorialKeys& keys, std::vector<Placed>& placed) {
+    std::vector<std::size_t> order(placed.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const TutorialKeyCap& p = *keys.caps[a].spot;
+        const TutorialKeyCap& q = *keys.caps[b].spot;
+        if (p.player != q.player) return p.player < q.player;
+        return p.y != q.y ? p.y < q.y : p.x < q.x;
+    });
+    for (std::size_t first = 0; first < order.size();) {
+        std::size_t end = first + 1;
+        while (end < order.size() && SameRow(*keys.caps[order[first]].spot, *keys.caps[order[end]].spot)) ++end;
+        Placed& tail = placed[order[end - 1]];
+        const float oldRight = tail.x + 0.5f * tail.width;
+        for (std::size_t k = first + 1; k < end; ++k) {
+            const Placed& left = placed[order[k - 1]];
+            Placed& cap = placed[order[k]];
+            cap.x = std::max(cap.x, left.x + 0.5f * (left.width + cap.width) + kCapGap * cap.height);
+        }
+        const float shift = 0.5f * (tail.x + 0.5f * tail.width - oldRight);
+        for (std::size_t k = first; k < end; ++k) placed[order[k]].x -= shift;
+        first = end;
+    }
+}
+
+// Printed by `tools/scenes.py --key-caps`; a new page adds its rows.
+constexpr TutorialKeyCap kTutorialKeyCaps[] = {
+    {"ForestMazeTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"ForestMazeTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"ForestMazeTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"ForestMazeTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"ForestMazeTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"ForestMazeTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"ForestMazeTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"ForestMazeTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"CrownTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"CrownTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"CrownTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"FroggerTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"FroggerTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"FroggerTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"MazeRunTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"MazeRunTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"MazeRunTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"BallTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"BallTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"BallTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"BallTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"BallTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"BallTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"BallTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"BallTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"MinionRunTutorial", 0, &PlayerKeys::left, 0.7026f, 0.7875f, 0.0520f},
+    {"MinionRunTutorial", 0, &PlayerKeys::right, 0.7377f, 0.7875f, 0.0520f},
+    {"MinionRunTutorial", 1, &PlayerKeys::left, 0.2326f, 0.7875f, 0.0520f},
+    {"MinionRunTutorial", 1, &PlayerKeys::right, 0.2677f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::horizontalAction, 0.3734f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::verticalAction, 0.4085f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 0, &PlayerKeys::diagonalAction, 0.4436f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::horizontalAction, 0.8434f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::verticalAction, 0.8785f, 0.7875f, 0.0520f},
+    {"ArenaTutorial", 1, &PlayerKeys::diagonalAction, 0.9136f, 0.7875f, 0.0520f},
+    {"MemoryHuntTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"MemoryHuntTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"MemoryHuntTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"MemoryHuntTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"MemoryHuntTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"MemoryHuntTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"MemoryHuntTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"MemoryHuntTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"CoinHuntTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"CoinHuntTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"CoinHuntTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
+};
+
+}  // namespace
+
+std::span<const TutorialKeyCap> TutorialKeyCaps() { return kTutorialKeyCaps; }
+
+TutorialKeys ShowTutorialKeys(GameObject* page) {
+    TutorialKeys keys;
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    const Sprite* pageSprite = SpriteOf(page);
+    if (!factory || !pageSprite || !TransformOf(page)) return keys;
+    keys.page = page;
+    for (const TutorialKeyCap& spot : TutorialKeyCaps()) {
+        if (spot.page != pageSprite->texture) continue;
+        // A picture only: no body, so it never touches the bears in play.
+        GameObject* cap = factory->CreateObject(BACKGROUND, "TutorialKey");
+        factory->CreateTransform(cap, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        Sprite* sprite = CreateSprite(cap, "TutorialKey", kKeyCapSheet, pageSprite->depth + kAbovePage);
+        const int key = BoundKeys(spot.player).*spot.action;
+        if (sprite) sprite->frame = KeyCapCell(key);
+        cap->Start();
+        keys.caps.push_back({&spot, cap, KeyCapWidth(key)});
+    }
+    FollowTutorialKeys(keys);
+    return keys;
+}
+
+void FollowTutorialKeys(const TutorialKeys& keys) {
+    const Transform* page = TransformOf(keys.page);
+    const Sprite* pageSprite = SpriteOf(keys.page);
+    if (!page || !pageSprite || keys.caps.empty()) return;
+    // The page's quad spans twice its scale; spots count from its top-left.
+    const Vec2 size = page->scale * 2.0f;
+    const Vec2 topLeft = page->position - page->scale;
+    std::vector<Placed> placed;
+    placed.reserve(keys.caps.size());
+    for (const TutorialKeys::Shown& shown : keys.caps) {
+        const TutorialKeyCap& spot = *shown.spot;
+        const float height = spot.height * size.y;
+        placed.push_back({topLeft.x + spot.x * size.x, topLeft.y + spot.y * size.y, height, shown.width * height});
+    }
+    SpreadRows(keys, placed);
+    for (std::size_t i = 0; i < keys.caps.size(); ++i) {
+        Transform* transform = TransformOf(keys.caps[i].cap);
+        Sprite* sprite = SpriteOf(keys.caps[i].cap);
+        if (!transform || !sprite) continue;
+        transform->position = {placed[i].x, placed[i].y};
+        const float halfHeight = 0.5f * placed[i].height * kCellOverCap;
+        transform->scale = {halfHeight * kCellAspect, halfHeight};
+        sprite->material.transparency = pageSprite->material.transparency;
+    }
+}
+
+}  // namespace TovaskEngine
