@@ -30,7 +30,7 @@ constexpr DesignRect kDesign[kEditorWindowCount] = {
     {EditorWindow::PauseButton, Anchor::Centre, -50, 120, 100, 50},
     {EditorWindow::Properties, Anchor::Right, 400, 112, 400, 580},
     {EditorWindow::FileDialog, Anchor::Centre, -200, 250, 400, 110},
-    {EditorWindow::OverwriteConfirmation, Anchor::Centre, -100, 380, 200, 80},
+    {EditorWindow::OverwriteConfirmation, Anchor::Centre, -125, 380, 250, 80},
 };
 
 constexpr bool RowsInWindowOrder() {

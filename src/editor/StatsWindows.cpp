@@ -32,7 +32,7 @@ bool BeginPlacedWindow(const char* title, const WindowRect& rect, int flags, boo
 void TexturePicture(const std::string& alias, float scale) {
     const ImVec2 size(64.0f * scale, 64.0f * scale);
     Graphics* graphics = Graphics::Instance();
-    const Texture* texture = graphics ? graphics->textures.Find(alias) : nullptr;
+    const Texture* texture = graphics && !alias.empty() ? graphics->textures.Find(alias) : nullptr;
     if (!texture || texture->glName == 0) {
         ImGui::Dummy(size);
         return;
