@@ -141,6 +141,8 @@ constexpr RenderScene kScenes[] = {
     // Snow Dodge won at the right edge, the camera zoomed in on the winner.
     {"WinnerZoom", LEVEL_MINI3, nullptr, {KeyOf('R')}, 0.9f, PutPlayerOneOnTheRightGoal},
     {"Editor", LEVEL_EDITOR, nullptr, {}, 1.0f, OpenEditorOverSnowRace},
+    // The same with editor mode switched off: the difference is the windows' cost.
+    {"EditorNoUi", LEVEL_EDITOR, nullptr, {VK_F12}, 1.0f, OpenEditorOverSnowRace},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
