@@ -94,6 +94,7 @@ void EditorOverlay::Select(GameObject* object) {
 }
 
 void EditorOverlay::RestoreAllDepths() {
+    if (restoreQueue.empty()) return;
     while (!restoreQueue.empty()) {
         auto [object, depth] = restoreQueue.front();
         restoreQueue.pop_front();
