@@ -34,6 +34,8 @@
 
 #include "effects/ParticleSystem.h"
 #include "effects/TweenEffects.h"
+#include "editor/EditorOverlay.h"
+#include "editor/EditorSetup.h"
 #include "engine/Core.h"
 #include "engine/GamePaused.h"
 #include "engine/KeyboardState.h"
@@ -101,6 +103,20 @@ void PutPlayerOneOnTheRightGoal(GameLogic& logic) {
     if (auto* t = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM)) t->position = {18.5f, 0.0f};
 }
 
+// The editor over Snow Race's objects, paused, one of them shown in
+// "Object Properties" beside every other window.
+void OpenEditorOverSnowRace(GameLogic& logic) {
+    EditorOverlay* editor = EditorOverlay::Find();
+    if (!editor || !logic.currentLevel) return;
+    logic.currentLevel->LoadFile("MiniLevel1");
+    GamePaused() = true;
+    for (GameObject* object : logic.currentLevel->objects)
+        if (object->alive && object->type != BACKGROUND) {
+            editor->Select(object);
+            break;
+        }
+}
+
 // One row per scene. Minigames join here as they are built.
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
@@ -130,6 +146,9 @@ constexpr RenderScene kScenes[] = {
     {"RoundEnd", LEVEL_BALL, nullptr, {KeyOf('R'), VK_HOME}, 3.0f},
     // Snow Dodge won at the right edge, the camera zoomed in on the winner.
     {"WinnerZoom", LEVEL_MINI3, nullptr, {KeyOf('R')}, 0.9f, PutPlayerOneOnTheRightGoal},
+    {"Editor", LEVEL_EDITOR, nullptr, {}, 1.0f, OpenEditorOverSnowRace},
+    // The same with editor mode switched off: the difference is the windows' cost.
+    {"EditorNoUi", LEVEL_EDITOR, nullptr, {VK_F12}, 1.0f, OpenEditorOverSnowRace},
 };
 
 // A level that only shows one level file: for scenes that have a file but no
@@ -308,6 +327,7 @@ private:
         for (ISystem* s : std::initializer_list<ISystem*>{windows, graphics, factory, physics, sound, logic, tweens})
             core->AddSystem(s);
         ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
+        InstallEditor(*graphics, *windows, *physics);
         core->InitializeSystems();
         window->Show();
         return true;

@@ -2,6 +2,7 @@
 #include "app/GameAssembly.h"
 
 #include "effects/TweenEffects.h"
+#include "editor/EditorSetup.h"
 #include "engine/Core.h"
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
@@ -61,6 +62,7 @@ GameAssembly::GameAssembly(platform::TickSource& ticks, AssemblyParts parts) {
     tweens = new TweenEffects();
 
     ConnectSystemHooks(*core, *windows, *graphics, *physics, *tweens);
+    InstallEditor(*graphics, *windows, *physics);
     graphics->Hooks().levelLabel = [] {
         const GameLogic* current = GameLogic::Instance();
         return current ? "level " + std::to_string(current->GetCurrentLevelId()) : std::string("game");

@@ -8,6 +8,7 @@ namespace TovaskEngine {
 struct FrameStats {
     float gpuMs = 0.0f;      // GPU time of the last presented frame, milliseconds (0 when unknown)
     float physicsMs = 0.0f;  // the physics step of the last frame, milliseconds
+    float gameLogicMs = 0.0f;  // game logic's update of the last frame, milliseconds
     int spriteCount = 0;     // sprites in the draw list at the last sprite pass
     // What the last rendered frame asked the rasteriser to do: draw calls of
     // the sprite and particle passes, and the screen area of the sprites it

@@ -266,10 +266,8 @@ void Graphics::RenderStep() {
     ParticlePass();
     if (gDebugDraw) DebugPass();
     TextPass();
-    if (ui && ui->FrameOpen()) {
-        if (hooks.drawOverlay) hooks.drawOverlay();
-        ui->Render();
-    }
+    if (overlay) overlay->Draw();
+    if (ui && ui->FrameOpen()) ui->Render();
 }
 
 void Graphics::SpritePass() {
@@ -516,7 +514,7 @@ void Graphics::ApplyRemovals() {
 }
 
 void Graphics::HandleMessage(Message& message) {
-    if (hooks.overlayMessage) hooks.overlayMessage(message);
+    if (overlay) overlay->HandleMessage(message);
     if (message.id == MSG_QUIT) {
         fullscreen = false;
         if (renderer) window->SetFullscreen(false);
@@ -591,6 +589,7 @@ bool Graphics::RemoveEmitterComp(EmitterComp* emitter) {
 }
 
 void Graphics::ClearRenderLists() {
+    if (overlay) overlay->ForgetObjects();
     textQueue.clear();
     spriteRemovals.clear();
     emitterRemovals.clear();

@@ -27,6 +27,7 @@
 #include "graphics/Occlusion.h"
 #include "graphics/ScreenCoverage.h"
 #include "graphics/TextureRegistry.h"
+#include "graphics/UiOverlay.h"
 #include "graphics/ViewCamera.h"
 
 namespace platform { class Window; }
@@ -42,10 +43,6 @@ class UiLayer;
 // What the graphics system needs from the layers above it (the editor and
 // game logic). main.cpp fills these in; an empty hook does nothing.
 struct GraphicsHooks {
-    // Draws the editor's UI windows, just before the UI is rendered.
-    std::function<void()> drawOverlay;
-    // Sees every message before the graphics system handles it.
-    std::function<void(Message&)> overlayMessage;
     // True while the level editor is the current level: particles keep moving
     // there even though the game is paused.
     std::function<bool()> isEditorLevel;
@@ -149,6 +146,10 @@ public:
     const GraphicsCardInfo* CardInfo() const { return cardInfo.get(); }
     FrameStats& Stats() { return stats; }
     GraphicsHooks& Hooks() { return hooks; }
+    // The overlay drawn over every frame (the editor's windows); replaces any
+    // earlier one. Null leaves none.
+    void SetOverlay(std::unique_ptr<UiOverlay> overlay_) { overlay = std::move(overlay_); }
+    UiOverlay* Overlay() const { return overlay.get(); }
 
     ViewCamera camera;
     TextureRegistry textures;
@@ -252,6 +253,7 @@ private:
     std::string screenshotPath;
     FrameStats stats;
     GraphicsHooks hooks;
+    std::unique_ptr<UiOverlay> overlay;
 };
 
 }  // namespace TovaskEngine

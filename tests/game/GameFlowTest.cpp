@@ -399,7 +399,11 @@ TEST(GameFlow, PlusIconsAndScoreDigitsAreCopiesOfTheFirstTutorialObject) {
 }
 
 TEST(GameFlow, JumpsToLevelsThatDoNotExistChangeNothing) {
-    TestWorld world;
+    // The game's table with the editor's row left without its class.
+    std::vector<LevelRow> rows(LevelTable().begin(), LevelTable().end());
+    for (LevelRow& row : rows)
+        if (row.id == LEVEL_EDITOR) row.create = nullptr;
+    TestWorld world(rows);
     EnterMainMenu(world);
     testing::internal::CaptureStdout();
     world.Tap(VK_F7);

@@ -272,10 +272,17 @@ TEST_F(HeadlessGraphics, QuitLeavesFullScreen) {
 
 TEST_F(HeadlessGraphics, EveryMessageReachesTheOverlayFirst) {
     std::vector<int> seen;
-    graphics.Hooks().overlayMessage = [&](Message& message) {
-        seen.push_back(message.id);
-        EXPECT_FALSE(graphics.minimised);  // not yet handled by graphics
+    struct Watcher : UiOverlay {
+        Watcher(std::vector<int>& seen_, Graphics& graphics_) : seen(seen_), graphics(graphics_) {}
+        void HandleMessage(Message& message) override {
+            seen.push_back(message.id);
+            EXPECT_FALSE(graphics.minimised);  // not yet handled by graphics
+        }
+        void Draw() override {}
+        std::vector<int>& seen;
+        Graphics& graphics;
     };
+    graphics.SetOverlay(std::make_unique<Watcher>(seen, graphics));
     MouseMove move(1.0f, 2.0f);
     MessageCharacterKey minimise(1, MSG_WINDOW_SIZE);
     graphics.HandleMessage(move);

@@ -3,6 +3,7 @@
 #include "game/flow/GameLogic.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/GamePaused.h"
@@ -250,6 +251,15 @@ void GameLogic::HandleMessage(Message& message) {
 }
 
 void GameLogic::Update(float dt) {
+    const auto started = std::chrono::steady_clock::now();
+    UpdateLevelAndBehaviours(dt);
+    // The editor's frame rates show how long the levels and behaviours took.
+    if (Graphics* graphics = Graphics::Instance())
+        graphics->Stats().gameLogicMs =
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void GameLogic::UpdateLevelAndBehaviours(float dt) {
     if (roundEnd.active) {
         transition.state = LevelTransition::DARKEN;
         UpdateTransition(dt);

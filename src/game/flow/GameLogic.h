@@ -165,6 +165,7 @@ private:
     void UpdateTransition(float dt);
     void UpdateRoundEndDisplay(float dt);
     void UpdateBehaviours(float dt);
+    void UpdateLevelAndBehaviours(float dt);
 
     std::span<const LevelRow> table;
 };

@@ -18,6 +18,10 @@
 
 namespace TovaskEngine {
 
+// The editor level sits in the layer above the levels: its class is built
+// there, and only this maker is known here.
+std::unique_ptr<IGameLevel> MakeEditorLevel();
+
 namespace {
 
 // The pool's art comes in sheets: the how-to sheet has a cell per pool
@@ -116,8 +120,7 @@ constexpr LevelRow kLevels[] = {
      .scoreTextRow = 0.055f,
      .matchDigitsX = {0.65f, 1.95f},
      .pageBears = {true, {{0.3116f, 0.5826f, 0.0688f, 3}, {0.2256f, 0.5826f, 0.0688f, 5}}}},
-    // The editor comes with the editor build; without it its key only says so.
-    {.id = LEVEL_EDITOR, .name = "Editor", .devKey = VK_F7, .pauseAfterJump = true},
+    {.id = LEVEL_EDITOR, .create = &MakeEditorLevel, .name = "Editor", .devKey = VK_F7, .pauseAfterJump = true},
 };
 
 }  // namespace

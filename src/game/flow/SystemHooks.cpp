@@ -68,11 +68,6 @@ void ConnectSystemHooks(CoreEngine& core, WindowsSystem& windows, Graphics& grap
         return sprite ? sprite->depth : 0.0f;
     });
 
-    // The debug overlay shows how long each physics step took.
-    physics.SetStepEndHook([](const PhysicsStats& stats) {
-        if (Graphics* g = Graphics::Instance()) g->Stats().physicsMs = stats.stepMs;
-    });
-
     // Blinks hide and show sprites.
     tweens.SetTransparencyWriter([](GameObject* object, float transparency) {
         if (Sprite* sprite = object->Get<Sprite>(CT_SPRITE)) sprite->material.transparency = transparency;
