@@ -253,6 +253,7 @@ TEST(EditorOverlay, ALevelSwitchForgetsTheSelection) {
 TEST(EditorOverlay, TheFileCallsStandInUntilTheyAreGiven) {
     EditorWorld e;
     e.OpenEditorLevel();
+    e.editor->files = EditorFileCalls{};
     testing::internal::CaptureStdout();
     EXPECT_FALSE(e.editor->files.LoadLevel("x.xml"));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Loading a level is not available\n");
@@ -267,6 +268,20 @@ TEST(EditorOverlay, TheFileCallsStandInUntilTheyAreGiven) {
     ASSERT_TRUE(e.ClickItem("Save Level XML", "SAVE"));
     EXPECT_EQ(saved, "Tovask");
     EXPECT_FALSE(e.editor->saveAsOpen);
+}
+
+// The game's own file calls are in place: a name that reaches out of the
+// level folder is refused, and the dialog stays open to be corrected.
+TEST(EditorOverlay, SaveDialogKeepsARefusedNameOpen) {
+    EditorWorld e;
+    e.OpenEditorLevel();
+    e.editor->saveAsOpen = true;
+    std::snprintf(e.editor->saveName, sizeof e.editor->saveName, "%s", "../Escaped");
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(e.ClickItem("Save Level XML", "SAVE"));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("../Escaped"), std::string::npos) << out;
+    EXPECT_TRUE(e.editor->saveAsOpen);
 }
 
 }  // namespace
