@@ -469,8 +469,13 @@ TEXTURES["Enemy"] = (1, 1, lambda: snowman_tex())
 TEXTURES["Enemy2"] = (1, 1, lambda: snowman_tex(True, (90, 70, 150), BLUE))
 TEXTURES["RangedEnemy"] = (1, 1, lambda: snowman_tex(True, RED_DARK, GOLD,
                                                      True))
-# The arenas' green snowmen, player 2's colour ("Enemy" wears player 1's red).
-TEXTURES["EnemyGreen"] = (1, 1, lambda: snowman_tex(True, INK, GREEN))
+# The arenas' snowmen: hat and scarf in the colour of the player whose igloo
+# they march to, and the throwers in neither player's colour.
+TEXTURES["SnowmanRed"] = (1, 1, lambda: snowman_tex(True, RED_DARK, RED))
+TEXTURES["SnowmanGreen"] = (1, 1, lambda: snowman_tex(True, GREEN_DARK,
+                                                      GREEN))
+TEXTURES["SnowmanThrower"] = (1, 1, lambda: snowman_tex(True, PURPLE, GOLD,
+                                                        True))
 
 
 @texture("MOUSE")
@@ -1272,18 +1277,30 @@ def tex_arena_lake():
 
 @texture("ArenaRuins")
 def tex_arena_ruins():
+    """A paved court under light snow: worn flagstones in a staggered bond,
+    drifts over them, and the trodden paths."""
     w, h = 1024, 576
-    c = arena_floor("ArenaRuins", (226, 222, 212),
-                    [((-2, -12.4), (18, 0)), ((-2, 12.4), (18, 0))])
-    # Worn flagstones round the middle, mirrored.
-    rng = art.rng_for("ArenaRuins flags")
-    for _ in range(18):
-        x, y = rng.uniform(40, w / 2 - 40), rng.uniform(40, h - 40)
-        s = rng.uniform(24, 44)
-        for px in (x, w - x):
-            c.rect(px - s, y - s * 0.7, px + s, y + s * 0.7,
-                   fill=mix(STONE, WHITE, 0.45) + (170,),
-                   outline=mix(STONE, INK, 0.3), width=2, radius=5)
+    rng = art.rng_for("ArenaRuins")
+    c = Canvas(w, h, bg=(214, 208, 196, 255), ss=2)
+    row_h, stone_w = 72, 72
+    for r in range(0, h // row_h + 1):
+        offset = (r % 2) * stone_w / 3
+        for k in range(-1, w // stone_w + 2):
+            x = k * stone_w + offset
+            y = r * row_h
+            shade = rng.uniform(-0.06, 0.06)
+            c.rect(x + 2, y + 2, x + stone_w - 2, y + row_h - 2,
+                   fill=mix((226, 220, 208), INK, max(shade, 0)),
+                   outline=(190, 182, 168), width=2, radius=6)
+    for _ in range(26):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(50, 150),
+                  rng.uniform(14, 36), fill=(250, 252, 255, 80))
+    ux, uy = w / 44.0, h / 24.8
+    for sx in (-1, 1):
+        for y0 in (-12.4, 12.4):
+            c.line([(w / 2 + sx * -2 * ux, h / 2 + y0 * uy),
+                    (w / 2 + sx * 18 * ux, h / 2)],
+                   fill=(236, 242, 250, 120), width=34)
     for _ in range(16):
         art.snowflake(c, rng.uniform(0, w), rng.uniform(0, h),
                       rng.uniform(5, 9), colour=(255, 255, 255, 170), width=2)

@@ -372,12 +372,13 @@ def scene_arena(c, x0, y0, w, h, floor, shot, shooters=False, pillars=()):
     igloo(c, x0 + 92 * u, y0 + h * 0.5, 6 * u, GREEN)
     # Red snowmen walk to player 1's igloo on the left, green ones to the right.
     for sx, sy, scarf, tx in ((62, 0.2, RED, 30), (40, 0.8, GREEN, 70)):
-        snowman(c, x0 + sx * u, y0 + h * sy, 15 * u, scarf=scarf)
+        snowman(c, x0 + sx * u, y0 + h * sy, 15 * u,
+                hat=mix(scarf, INK, 0.3), scarf=scarf)
         art.arrow(c, x0 + (sx + (-5 if tx < sx else 5)) * u, y0 + h * (sy + 0.1),
                   x0 + tx * u, y0 + h * 0.48, colour=mix(scarf, INK, 0.2),
                   width=u * 0.9)
     if shooters:
-        snowman(c, x0 + 50 * u, y0 + h * 0.1, 10 * u, hat=RED_DARK,
+        snowman(c, x0 + 50 * u, y0 + h * 0.1, 10 * u, hat=art.PURPLE,
                 scarf=GOLD)
     mini_bear(c, x0 + 22 * u, y0 + h * 0.42, 15 * u, "redPlayer", (1, -1), 0)
     mini_bear(c, x0 + 78 * u, y0 + h * 0.62, 15 * u, "greenPlayer", (-1, 1), 2)

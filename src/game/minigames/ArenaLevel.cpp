@@ -36,7 +36,7 @@ constexpr float kEndKeySeconds = 3.0f;
 constexpr const char* kBaseNames[2] = {"BaseP1", "BaseP2"};
 // The text is placed by its top-left corner; this much of the font size is
 // one character's width on average, to centre a line on its point.
-constexpr float kAverageCharWidth = 0.55f;
+constexpr float kAverageCharWidth = 0.5f;
 
 void PlayFX(const char* alias) {
     if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);

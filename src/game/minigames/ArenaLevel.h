@@ -61,12 +61,12 @@ public:
     // How long the winner or the tie is announced before the round is
     // counted (or, after a tie, played again).
     static constexpr float kAnnounceSeconds = 2.0f;
-    static constexpr float kEnemyHalfSize = 0.8f;
+    static constexpr float kEnemyHalfSize = 0.85f;
     static constexpr int kEnemyHealth = 30;
     // Where the texts are drawn, in world units: the clock on its plate at
     // the top left, the pause line above the pause panel, the announcement
     // on its board in the middle.
-    static constexpr Vec2 kClockText{-18.5f, -11.0f};
+    static constexpr Vec2 kClockText{-18.5f, -11.15f};
     static constexpr Vec2 kPausedText{0.0f, -9.2f};
     static constexpr Vec2 kAnnounceText{0.0f, 0.0f};
 
