@@ -237,11 +237,14 @@ void ArenaLevel::CountRound(int winner) {
 void ArenaLevel::DrawTexts() {
     const int seconds = static_cast<int>(std::max(roundClock, 0.0f));
     QueueTextAt("Time Left: " + std::to_string(seconds), kClockText, false);
+    // The pause menu covers the middle of the field: an announcement waits
+    // under it, and the pause line says why nothing moves.
     const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
-    const bool pausedLine = GamePaused() && !introRunning && !announcing;
-    if (announcing) QueueTextAt(AnnouncementFor(announcedWinner), kAnnounceText, true);
+    const bool announcement = announcing && !menuOpen;
+    const bool pausedLine = GamePaused() && !introRunning && !announcement;
+    if (announcement) QueueTextAt(AnnouncementFor(announcedWinner), kAnnounceText, true);
     if (pausedLine) QueueTextAt("Game is Paused", kPausedText, true);
-    SetTransparency(messageBoard, announcing ? 1.0f : 0.0f);
+    SetTransparency(messageBoard, announcement ? 1.0f : 0.0f);
 }
 
 }  // namespace TovaskEngine

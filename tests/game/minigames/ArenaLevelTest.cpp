@@ -248,6 +248,39 @@ TEST(Arena, TimeUpAnnouncesTheHigherScoreForTwoSecondsThenCountsTheRoundOnce) {
     }
 }
 
+// The pause menu opened over an announcement holds it: nothing is counted
+// while the menu is open, and the rest of the 2 s follow once it is closed.
+TEST(Arena, TheAnnouncementWaitsUnderThePauseMenu) {
+    TestWorld world;
+    ArenaLevel* level = EnterArenaAsMatchRound(world, LEVEL_GAME3);
+    ASSERT_NE(level, nullptr);
+    DisarmWaves(*level);
+    SetScores(*level, 0, 1);
+    level->roundClock = 0.05f;
+    world.Step(5);
+    ASSERT_TRUE(level->announcing);
+    world.StepSeconds(0.5f);
+    world.Tap(VK_ESCAPE);
+    ASSERT_TRUE(level->menuOpen);
+    const float left = level->announceTimer;
+    world.StepSeconds(4.0f);
+    EXPECT_FLOAT_EQ(level->announceTimer, left);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 0);
+    EXPECT_TRUE(TextShown(world, "Game is Paused"));
+    EXPECT_FALSE(TextShown(world, "And the winner is Player 2!")) << "the menu covers the middle";
+
+    world.Tap(VK_ESCAPE);
+    ASSERT_FALSE(level->menuOpen);
+    EXPECT_TRUE(TextShown(world, "And the winner is Player 2!"));
+    EXPECT_TRUE(GamePaused()) << "the field stays frozen under the announcement";
+    world.StepSeconds(left - 0.2f);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 0);
+    world.StepSeconds(0.3f);
+    EXPECT_EQ(world.logic->score.p2Wins, 1);
+    EXPECT_EQ(world.logic->score.roundsPlayed, 1);
+    EXPECT_EQ(world.logic->GetCurrentLevelId(), LEVEL_SELECTION);
+}
+
 TEST(Arena, ATieIsAnnouncedThenAFreshNinetySecondsArePlayed) {
     TestWorld world;
     ArenaLevel* level = EnterArena(world, LEVEL_GAME1);
