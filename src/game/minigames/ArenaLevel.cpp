@@ -244,7 +244,12 @@ void ArenaLevel::DrawTexts() {
     const bool pausedLine = GamePaused() && !introRunning && !announcement;
     if (announcement) QueueTextAt(AnnouncementFor(announcedWinner), kAnnounceText, true);
     if (pausedLine) QueueTextAt("Game is Paused", kPausedText, true);
-    SetTransparency(messageBoard, announcement ? 1.0f : 0.0f);
+    // One board carries whichever line shows, sized to it.
+    if (Transform* board = TransformOf(messageBoard)) {
+        board->position = announcement ? kAnnounceText : kPausedText;
+        board->scale = announcement ? Vec2(8.5f, 2.1f) : Vec2(4.6f, 1.0f);
+    }
+    SetTransparency(messageBoard, announcement || pausedLine ? 1.0f : 0.0f);
 }
 
 }  // namespace TovaskEngine

@@ -63,11 +63,12 @@ public:
     static constexpr float kAnnounceSeconds = 2.0f;
     static constexpr float kEnemyHalfSize = 0.85f;
     static constexpr int kEnemyHealth = 30;
-    // Where the texts are drawn, in world units: the clock on its plate at
-    // the top left, the pause line above the pause panel, the announcement
-    // on its board in the middle.
-    static constexpr Vec2 kClockText{-18.5f, -11.15f};
-    static constexpr Vec2 kPausedText{0.0f, -9.2f};
+    // Where the texts are drawn, in world units: the clock on its plate
+    // under the match score, the pause line below the pause panel, the
+    // announcement on its board in the middle. The bears' points are in the
+    // top corners.
+    static constexpr Vec2 kClockText{-2.7f, -9.5f};
+    static constexpr Vec2 kPausedText{0.0f, 10.3f};
     static constexpr Vec2 kAnnounceText{0.0f, 0.0f};
 
     ArenaLevel(const MinigameSetup& setup, const ArenaDesign& design);
