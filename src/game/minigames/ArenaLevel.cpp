@@ -75,7 +75,7 @@ void ArenaLevel::SetUpLevel() {
 void ArenaLevel::FinishLoad() {
     CreateMessageBoard();
     roundClock = kRoundSeconds;
-    for (int i = 0; i < kWaveSources; ++i) waveTimers[static_cast<std::size_t>(i)] = design.waves[static_cast<std::size_t>(i)].firstDelay;
+    for (std::size_t i = 0; i < waveTimers.size(); ++i) waveTimers[i] = design.waves[i].firstDelay;
     announceTimer = 0.0f;
     announcing = false;
     announcedWinner = kNoWinner;

@@ -88,13 +88,13 @@ public:
     // The igloos the snowmen walk to: player 1's and player 2's ("BaseP1"
     // and "BaseP2" in the level file).
     GameObject* bases[2]{};
-    GameObject* messageBoard = nullptr;  // behind the announcement
+    GameObject* messageBoard = nullptr;  // behind the announcement or the pause line
     // Snowmen sent this visit, and those of the latest wave in the order
     // they were sent (each marching pair red first).
     int snowmenSent = 0;
     std::vector<GameObject*> lastWave;
 
-    // The texts of this frame, as drawn (empty when not shown).
+    // The announcement of a time-up won by `winner` (kNoWinner: a tie).
     static const char* AnnouncementFor(int winner);
 
 protected:
