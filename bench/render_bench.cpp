@@ -48,6 +48,9 @@
 #include "game/flow/LevelIds.h"
 #include "game/flow/LevelRegistry.h"
 #include "game/flow/SystemHooks.h"
+#include "game/gameplay/PlayerAI.h"
+#include "game/gameplay/PlayerManager.h"
+#include "game/minigames/ArenaLevel.h"
 #include "game/minigames/MinigameLevel.h"
 #include "graphics/BackdropCache.h"
 #include "graphics/Graphics.h"
@@ -117,6 +120,14 @@ void OpenEditorOverSnowRace(GameLogic& logic) {
         }
 }
 
+// An arena's clock runs out with player 1 ahead: the winner is announced.
+void EndArenaRoundWithPlayerOneAhead(GameLogic& logic) {
+    auto* level = dynamic_cast<ArenaLevel*>(logic.currentLevel);
+    if (!level || !level->players) return;
+    if (playerAI* p1 = level->players->BehaviourOfPlayer(0)) p1->score = 4;
+    level->roundClock = 0.1f;
+}
+
 // One row per scene. Minigames join here as they are built.
 constexpr RenderScene kScenes[] = {
     {"MainMenu", LEVEL_MAIN_MENU, nullptr, {}, 3.0f},
@@ -149,6 +160,16 @@ constexpr RenderScene kScenes[] = {
     {"Editor", LEVEL_EDITOR, nullptr, {}, 1.0f, OpenEditorOverSnowRace},
     // The same with editor mode switched off: the difference is the windows' cost.
     {"EditorNoUi", LEVEL_EDITOR, nullptr, {VK_F12}, 1.0f, OpenEditorOverSnowRace},
+    // The arenas: each tutorial, then play with the first waves marching
+    // (and, in the later arenas, the throwing snowmen out); the announcement
+    // at the end of a round.
+    {"IglooGuardTutorial", LEVEL_GAME1, nullptr, {}, 2.0f},
+    {"IglooGuardPlay", LEVEL_GAME1, nullptr, {KeyOf('R')}, 12.0f},
+    {"FrozenLakeTutorial", LEVEL_GAME2, nullptr, {}, 2.0f},
+    {"FrozenLakePlay", LEVEL_GAME2, nullptr, {KeyOf('R')}, 24.0f},
+    {"AncientRuinsTutorial", LEVEL_GAME3, nullptr, {}, 2.0f},
+    {"AncientRuinsPlay", LEVEL_GAME3, nullptr, {KeyOf('R')}, 20.0f},
+    {"ArenaWinner", LEVEL_GAME1, nullptr, {KeyOf('R')}, 1.0f, EndArenaRoundWithPlayerOneAhead},
 };
 
 // A level that only shows one level file: for scenes that have a file but no

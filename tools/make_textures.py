@@ -469,6 +469,13 @@ TEXTURES["Enemy"] = (1, 1, lambda: snowman_tex())
 TEXTURES["Enemy2"] = (1, 1, lambda: snowman_tex(True, (90, 70, 150), BLUE))
 TEXTURES["RangedEnemy"] = (1, 1, lambda: snowman_tex(True, RED_DARK, GOLD,
                                                      True))
+# The arenas' snowmen: hat and scarf in the colour of the player whose igloo
+# they march to, and the throwers in neither player's colour.
+TEXTURES["SnowmanRed"] = (1, 1, lambda: snowman_tex(True, RED_DARK, RED))
+TEXTURES["SnowmanGreen"] = (1, 1, lambda: snowman_tex(True, GREEN_DARK,
+                                                      GREEN))
+TEXTURES["SnowmanThrower"] = (1, 1, lambda: snowman_tex(True, PURPLE, GOLD,
+                                                        True))
 
 
 @texture("MOUSE")
@@ -721,6 +728,21 @@ def score_badge(txt, colour, tag_left):
 # The ball field's scores: text at 4 % and 94 % of the window width.
 TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
 TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
+
+
+@texture("TimeLeftPlate")
+def tex_time_left_plate():
+    """The arenas' clock plate: "Time Left: 90" is written on its right
+    part, right of the clock face."""
+    w, h = 384, 64
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=22)
+    cx, cy, r = 30, h / 2 - 1, 19
+    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
+    c.line([(cx, cy), (cx, cy - 11)], fill=INK, width=3)
+    c.line([(cx, cy), (cx + 8, cy + 4)], fill=INK, width=3)
+    return c.finish()
 
 
 @texture("ClockPlate")
@@ -1234,6 +1256,95 @@ def tex_level2():
     return c.finish()
 
 
+def arena_floor(name, base, paths):
+    """An arena seen from above: trodden paths from the middle edges to the
+    igloos at both ends, drawn for the 44 x 24.8 unit floor."""
+    w, h = 1024, 576
+    rng = art.rng_for(name)
+    c = Canvas(w, h, bg=base + (255,), ss=2)
+    for _ in range(22):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(60, 170),
+                  rng.uniform(14, 40), fill=mix(base, WHITE, 0.45) + (110,))
+    for _ in range(120):
+        c.circle(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(0.8, 2.0),
+                 fill=mix(base, INK, 0.25) + (120,))
+    ux, uy = w / 44.0, h / 24.8
+    for (x0, y0), (x1, y1) in paths:
+        for sx in (-1, 1):
+            c.line([(w / 2 + sx * x0 * ux, h / 2 + y0 * uy),
+                    (w / 2 + sx * x1 * ux, h / 2 + y1 * uy)],
+                   fill=mix(base, INK, 0.08) + (150,), width=34)
+    return c
+
+
+@texture("ArenaYard")
+def tex_arena_yard():
+    return arena_floor("ArenaYard", (236, 243, 251),
+                       [((-3, -12.4), (18, 0)), ((-3, 12.4), (18, 0))]).finish()
+
+
+@texture("ArenaLake")
+def tex_arena_lake():
+    c = arena_floor("ArenaLake", (232, 241, 250),
+                    [((-4, -12.4), (18, 0)), ((-4, 12.4), (18, 0))])
+    w, h = 1024, 576
+    # The frozen lake in the middle, with a few cracks.
+    c.ellipse(w / 2, h / 2, 250, 150, fill=mix(ICE, WHITE, 0.25),
+              outline=mix(ICE_DEEP, INK, 0.2), width=6)
+    for k in range(5):
+        x = w / 2 - 160 + k * 80
+        c.line([(x, h / 2 - 40 + (k % 2) * 50), (x + 40, h / 2 - 10 + (k % 2) * 40)],
+               fill=WHITE, width=4)
+    return c.finish()
+
+
+@texture("ArenaRuins")
+def tex_arena_ruins():
+    """A paved court under light snow: worn flagstones in a staggered bond,
+    drifts over them, and the trodden paths."""
+    w, h = 1024, 576
+    rng = art.rng_for("ArenaRuins")
+    c = Canvas(w, h, bg=(214, 208, 196, 255), ss=2)
+    row_h, stone_w = 72, 72
+    for r in range(0, h // row_h + 1):
+        offset = (r % 2) * stone_w / 3
+        for k in range(-1, w // stone_w + 2):
+            x = k * stone_w + offset
+            y = r * row_h
+            shade = rng.uniform(-0.06, 0.06)
+            c.rect(x + 2, y + 2, x + stone_w - 2, y + row_h - 2,
+                   fill=mix((226, 220, 208), INK, max(shade, 0)),
+                   outline=(190, 182, 168), width=2, radius=6)
+    for _ in range(26):
+        c.ellipse(rng.uniform(0, w), rng.uniform(0, h), rng.uniform(50, 150),
+                  rng.uniform(14, 36), fill=(250, 252, 255, 80))
+    ux, uy = w / 44.0, h / 24.8
+    for sx in (-1, 1):
+        for y0 in (-12.4, 12.4):
+            c.line([(w / 2 + sx * -2 * ux, h / 2 + y0 * uy),
+                    (w / 2 + sx * 18 * ux, h / 2)],
+                   fill=(236, 242, 250, 120), width=34)
+    for _ in range(16):
+        art.snowflake(c, rng.uniform(0, w), rng.uniform(0, h),
+                      rng.uniform(5, 9), colour=(255, 255, 255, 170), width=2)
+    return c.finish()
+
+
+@texture("RuinPillar")
+def tex_ruin_pillar():
+    c = Canvas(96, 128)
+    c.soft_shadow(48, 118, 36, 7)
+    c.rect(14, 104, 82, 120, fill=mix(STONE, INK, 0.15), outline=INK, width=3,
+           radius=3)
+    c.rect(22, 22, 74, 106, fill=STONE, outline=INK, width=3)
+    for x in (34, 48, 62):
+        c.line([(x, 26), (x, 102)], fill=mix(STONE, INK, 0.25), width=3)
+    c.rect(12, 8, 84, 24, fill=mix(STONE, WHITE, 0.2), outline=INK, width=3,
+           radius=3)
+    c.ellipse(48, 9, 34, 6, fill=SNOW)
+    return c.finish()
+
+
 def floor_tiles(w, h, name, base, line, flakes=True):
     c = Canvas(w, h, bg=base + (255,), ss=2)
     step = 64
@@ -1491,7 +1602,7 @@ def whiten(img):
 # Every page leaves the players' key caps blank: the game puts the caps of
 # the keys bound at the spots `tools/scenes.py --key-caps` prints for its
 # table in src/game/gameplay/TutorialKeys.cpp.
-_POOL_PAGES = {p[2] for p in scenes.POOL}
+_POOL_PAGES = {p[2] for p in scenes.POOL} | set(scenes.ARENA_PAGES.values())
 for alias in scenes.TUTORIALS:
     TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
         a, bears=a not in _POOL_PAGES, keys=False))(alias))
@@ -1617,6 +1728,13 @@ def tex_how_to_play():
     cells.append(how_to_play_overview(cw, ch))
     cells.append(None)
     return sheet(cells, 4, cw, ch)
+
+
+# The arenas' own how-to cards, the size of a how-to sheet cell.
+for _level, _alias in scenes.ARENA_PAGES.items():
+    TEXTURES["HowTo_GameLevel%d" % (_level - 4)] = (1, 1, (
+        lambda a: lambda: scenes.make_tutorial(
+            a, 640, 384, footer=scenes.HOW_TO_FOOTER))(_alias))
 
 
 def how_to_play_overview(w, h):

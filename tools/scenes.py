@@ -344,7 +344,89 @@ def ball(c, cx, cy, r, turn):
     c.circle(cx, cy, r, fill=None, outline=INK, width=r * 0.12)
 
 
+def igloo(c, cx, cy, r, ring):
+    """An igloo seen from above and a little in front, on a ring of its
+    player's colour."""
+    c.ellipse(cx, cy + r * 0.55, r * 1.25, r * 0.5, fill=mix(ring, WHITE, 0.35),
+              outline=INK, width=r * 0.08)
+    c.ellipse(cx, cy, r, r * 0.85, fill=SNOW, outline=INK, width=r * 0.09)
+    c.line([(cx - r * 0.85, cy - r * 0.1), (cx + r * 0.85, cy - r * 0.1)],
+           fill=SNOW_SHADE, width=r * 0.06)
+    c.ellipse(cx, cy + r * 0.45, r * 0.3, r * 0.38, fill=(70, 90, 130),
+              outline=INK, width=r * 0.06)
+
+
+def scene_arena(c, x0, y0, w, h, floor, shot, shooters=False, pillars=()):
+    """Two igloos at the ends, snowmen in the players' colours marching to
+    them, each bear shooting its own snowmen: a coin and a +1 where one
+    fell."""
+    scene_field(c, x0, y0, w, h, floor)
+    u = w / 100
+    for px, py in pillars:
+        for sx in (-1, 1):
+            cx = x0 + 50 * u + sx * px * u
+            c.rect(cx - 2.6 * u, y0 + h * py - 4 * u, cx + 2.6 * u,
+                   y0 + h * py + 4 * u, fill=STONE, outline=INK,
+                   width=u * 0.5, radius=u)
+    igloo(c, x0 + 8 * u, y0 + h * 0.5, 6 * u, RED)
+    igloo(c, x0 + 92 * u, y0 + h * 0.5, 6 * u, GREEN)
+    # Red snowmen walk to player 1's igloo on the left, green ones to the right.
+    for sx, sy, scarf, tx in ((62, 0.2, RED, 30), (40, 0.8, GREEN, 70)):
+        snowman(c, x0 + sx * u, y0 + h * sy, 15 * u,
+                hat=mix(scarf, INK, 0.3), scarf=scarf)
+        art.arrow(c, x0 + (sx + (-5 if tx < sx else 5)) * u, y0 + h * (sy + 0.1),
+                  x0 + tx * u, y0 + h * 0.48, colour=mix(scarf, INK, 0.2),
+                  width=u * 0.9)
+    if shooters:
+        snowman(c, x0 + 50 * u, y0 + h * 0.1, 10 * u, hat=art.PURPLE,
+                scarf=GOLD)
+    mini_bear(c, x0 + 22 * u, y0 + h * 0.42, 15 * u, "redPlayer", (1, -1), 0)
+    mini_bear(c, x0 + 78 * u, y0 + h * 0.62, 15 * u, "greenPlayer", (-1, 1), 2)
+    for k in range(2):
+        shot(c, x0 + (30 + k * 7) * u, y0 + h * (0.36 - k * 0.05), u, RED)
+        shot(c, x0 + (70 - k * 7) * u, y0 + h * (0.68 + k * 0.05), u, GREEN)
+    art.coin(c, x0 + 28 * u, y0 + h * 0.74, 3.2 * u)
+    c.text(x0 + 28 * u, y0 + h * 0.6, "+1", 6 * u, fill=GOLD_DARK,
+           stroke=u * 0.6, stroke_fill=WHITE)
+
+
+def shot_snowball(c, cx, cy, u, colour):
+    art.snowball(c, cx, cy, 1.6 * u, tint=mix(colour, WHITE, 0.5),
+                 outline=u * 0.4)
+
+
+def shot_fish(c, cx, cy, u, colour):
+    c.ellipse(cx, cy, 2.6 * u, 1.3 * u, fill=mix(colour, WHITE, 0.3),
+              outline=INK, width=u * 0.4)
+    c.polygon([(cx - 2.4 * u, cy), (cx - 4 * u, cy - 1.3 * u),
+               (cx - 4 * u, cy + 1.3 * u)], fill=colour, outline=INK,
+              width=u * 0.3)
+
+
+def shot_firework(c, cx, cy, u, colour):
+    c.rect(cx - 2.6 * u, cy - 0.9 * u, cx + 1.6 * u, cy + 0.9 * u,
+           fill=colour, outline=INK, width=u * 0.4, radius=u * 0.3)
+    c.polygon([(cx + 1.6 * u, cy - 1.1 * u), (cx + 3.6 * u, cy),
+               (cx + 1.6 * u, cy + 1.1 * u)], fill=GOLD, outline=INK,
+              width=u * 0.3)
+
+
+def scene_arena_yard(c, x0, y0, w, h):
+    scene_arena(c, x0, y0, w, h, (240, 246, 252), shot_snowball)
+
+
+def scene_arena_lake(c, x0, y0, w, h):
+    scene_arena(c, x0, y0, w, h, (214, 236, 250), shot_fish, shooters=True)
+
+
+def scene_arena_ruins(c, x0, y0, w, h):
+    scene_arena(c, x0, y0, w, h, (232, 226, 214), shot_firework,
+                shooters=True, pillars=((30, 0.16), (30, 0.86)))
+
+
 SCENES = {
+    "arena_yard": scene_arena_yard, "arena_lake": scene_arena_lake,
+    "arena_ruins": scene_arena_ruins,
     "snow_race": scene_snow_race, "crown": scene_crown, "dodge": scene_dodge,
     "maze": scene_maze, "ball": scene_ball, "coin_rain": scene_coin_rain,
     "duel": scene_duel, "grid": scene_grid, "coin_hunt": scene_coin_hunt,
@@ -581,6 +663,42 @@ TUTORIALS = {
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
 }
 
+# The arenas' fire keys: the ready keys of character selection.
+FIRE_KEYS = (["Space"], ["Ctrl"])
+ARENA_RULES = ["Most points after 90 seconds wins!",
+               "* Snowmen in your colour march to your",
+               "  igloo: hit them and they drop a coin.",
+               "* Coin: +1.  Snowman at your igloo: -1.",
+               "* Hits on the other colour make it grow."]
+STUN_RULE = "* Gold scarves throw back: a hit stuns."
+TUTORIALS.update({
+    "IglooGuardTutorial": (
+        "Igloo Guard", "arena_yard",
+        ARENA_RULES + ["* Three snowballs knock a snowman out.",
+                       "* Grab the coins before the other bear!"],
+        [MOVE_KEYS[0], FIRE_KEYS[0]], [MOVE_KEYS[1], FIRE_KEYS[1]],
+        "move|throw", "move|throw"),
+    "FrozenLakeTutorial": (
+        "Frozen Lake", "arena_lake",
+        ARENA_RULES + ["* Fish fly three at a time, not far.",
+                       STUN_RULE],
+        [MOVE_KEYS[0], FIRE_KEYS[0]], [MOVE_KEYS[1], FIRE_KEYS[1]],
+        "move|throw", "move|throw"),
+    "AncientRuinsTutorial": (
+        "Ancient Ruins", "arena_ruins",
+        ARENA_RULES + ["* One firework per snowman; 2 s reload.",
+                       STUN_RULE],
+        [MOVE_KEYS[0], FIRE_KEYS[0]], [MOVE_KEYS[1], FIRE_KEYS[1]],
+        "move|fire", "move|fire"),
+})
+
+# The arenas' pages, by level id 5 to 7. Like the pool's pages they leave
+# their bears out for the picked skins (the arena rows' pageBears); their
+# how-to cards keep the bears.
+ARENA_PAGES = {5: "IglooGuardTutorial", 6: "FrozenLakeTutorial",
+               7: "AncientRuinsTutorial"}
+
+
 def read_pool():
     """Minigames of the round pool as the game's level table lists them, in
     its order: (level id, board name, tutorial page alias, scene). A pool
@@ -660,7 +778,9 @@ if __name__ == "__main__":
         print_key_caps()
         sys.exit(0)
     # Prints the bear spots of the pool pages as the level table's pageBears.
-    for level, _, alias, _ in POOL:
+    pages = [(level, alias) for level, _, alias, _ in POOL]
+    pages += sorted(ARENA_PAGES.items())
+    for level, alias in pages:
         make_tutorial(alias, bears=False)
         (x1, y1, s1, f1), (x2, y2, s2, f2) = tutorial_bear_spots[alias]
         print("     .pageBears = {true, {{%.4ff, %.4ff, %.4ff, %d}, "

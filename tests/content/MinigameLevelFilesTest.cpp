@@ -376,6 +376,43 @@ void CheckMaze(TestWorld&, const LevelFile& file) {
         for (const Rect& t : trees) EXPECT_FALSE(t.Overlaps(Around(x, 10.6f, 1.0f, 1.0f))) << "key icon " << x;
 }
 
+// The arenas copy their projectiles, coins and snowmen from prototypes in
+// the file (not alive, so nothing of them shows or moves until sent), and
+// their snowmen walk to the two igloos.
+void CheckArena(TestWorld&, const LevelFile& file) {
+    struct Prototype {
+        int type;
+        const char* ai;
+    };
+    std::vector<Prototype> needed = {
+        {P1BULLET, "bulletAI"}, {P2BULLET, "bulletAI"}, {COIN, ""}, {ENEMY1, "enemyAI"}, {ENEMY2, "enemyAI"}};
+    if (!file.OfType(ENEMY3).empty()) {
+        needed.push_back({ENEMY3, "enemyRangedAI"});
+        needed.push_back({EBULLET, "bulletAI"});
+    }
+    for (const Prototype& p : needed) {
+        SCOPED_TRACE(p.type);
+        const std::vector<const Entry*> found = file.OfType(p.type);
+        ASSERT_EQ(found.size(), 1u) << "one prototype";
+        EXPECT_FALSE(found.front()->object->alive);
+        EXPECT_TRUE(found.front()->body()) << "it touches what it meets";
+        EXPECT_EQ(found.front()->aiType, p.ai);
+    }
+    if (const std::vector<const Entry*> throwers = file.OfType(ENEMY3); !throwers.empty())
+        EXPECT_NE(throwers.front()->object->GetComponent(CT_WEAPON), nullptr) << "a thrower throws";
+
+    const std::vector<const Entry*> igloos = file.OfType(BASE);
+    ASSERT_EQ(igloos.size(), 2u);
+    for (const Entry* igloo : igloos) {
+        SCOPED_TRACE(igloo->object->name);
+        EXPECT_TRUE(igloo->object->alive);
+        EXPECT_TRUE(igloo->body());
+        EXPECT_EQ(igloo->object->name, igloo->position().x < 0.0f ? "BaseP1" : "BaseP2") << "player 1's on the left";
+        for (const Rect& tree : file.Trees()) EXPECT_FALSE(tree.Overlaps(igloo->box()));
+    }
+    for (float x : {-14.0f, 14.0f}) EXPECT_TRUE(FreeForBear(file.Trees(), x, 0.0f)) << "spawn " << x;
+}
+
 struct MinigameFile {
     const char* name;
     const char* panelTexture;
@@ -387,6 +424,9 @@ const MinigameFile kMinigameFiles[] = {
     {"test", "BallTutorial", CheckBallField},
     {"minion2", "MinionRunTutorial", CheckCoinRain},
     {"maze9", "MazeRunTutorial", CheckMaze},
+    {"Lvl1", "IglooGuardTutorial", CheckArena},
+    {"Lvl2", "FrozenLakeTutorial", CheckArena},
+    {"Lvl3", "AncientRuinsTutorial", CheckArena},
 };
 
 TEST(MinigameLevelFiles, LoadCleanlyAndHoldWhatTheirMinigameUses) {

@@ -9,6 +9,7 @@
 #include "game/flow/LevelSelection.h"
 #include "game/flow/LogoLevel.h"
 #include "game/flow/MainMenuLevel.h"
+#include "game/minigames/GameLevels.h"
 #include "game/minigames/MazeLevel.h"
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
@@ -35,6 +36,27 @@ constexpr LevelRow kLevels[] = {
      .name = "Main Menu",
      .devKey = VK_F10,
      .pauseAfterJump = true},
+    {.id = LEVEL_GAME1,
+     .create = &MakeLevel<GameLevel1>,
+     .name = "Igloo Guard",
+     .howToCard = "HowTo_GameLevel1",
+     .markers = {true, 0.07f, -0.07f},
+     .scoreTextRow = 0.05f,
+     .pageBears = {true, {{0.1396f, 0.4106f, 0.0645f, 21}, {0.3804f, 0.4966f, 0.0645f, 8}}}},
+    {.id = LEVEL_GAME2,
+     .create = &MakeLevel<GameLevel2>,
+     .name = "Frozen Lake",
+     .howToCard = "HowTo_GameLevel2",
+     .markers = {true, 0.07f, -0.07f},
+     .scoreTextRow = 0.05f,
+     .pageBears = {true, {{0.1396f, 0.4106f, 0.0645f, 21}, {0.3804f, 0.4966f, 0.0645f, 8}}}},
+    {.id = LEVEL_GAME3,
+     .create = &MakeLevel<GameLevel3>,
+     .name = "Ancient Ruins",
+     .howToCard = "HowTo_GameLevel3",
+     .markers = {true, 0.07f, -0.07f},
+     .scoreTextRow = 0.05f,
+     .pageBears = {true, {{0.1396f, 0.4106f, 0.0645f, 21}, {0.3804f, 0.4966f, 0.0645f, 8}}}},
     // No class yet: the bears' rules of the duel are kept for it.
     {.id = LEVEL_MINI4,
      .name = "Snowball Duel",

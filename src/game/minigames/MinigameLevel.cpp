@@ -147,6 +147,8 @@ void MinigameLevel::Update(float dt) {
     if (!GamePaused()) UpdateSpawns(dt);
     if (setup.timeLimit > 0.0f) UpdateRoundClock(dt);
     UpdateRules(dt);
+    // A level that counts its own round has left for the next screen.
+    if (logic && logic->currentLevel != this) return;
 
     if (roundWinner == kNoWinner) {
         const int winner = FindWinner();
@@ -159,8 +161,11 @@ void MinigameLevel::Update(float dt) {
 
     DebugKeys();
     if (!logic || logic->currentLevel != this) return;
-    // Development shortcut: the round goes to player 2 at once.
-    if (!logic->roundEnd.active && Keyboard().IsKeyTriggered(VK_HOME)) logic->ShowRoundWinner(PLAYER2);
+    if (!logic->roundEnd.active && Keyboard().IsKeyTriggered(VK_HOME)) GiveRoundByKey();
+}
+
+void MinigameLevel::GiveRoundByKey() {
+    if (GameLogic* logic = GameLogic::Instance()) logic->ShowRoundWinner(PLAYER2);
 }
 
 void MinigameLevel::ShowPauseMenuIfFrozen() {
@@ -169,7 +174,7 @@ void MinigameLevel::ShowPauseMenuIfFrozen() {
     // end explains would leave a frozen field, so the pause menu comes up: it
     // says why nothing moves and offers the way back.
     const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
-    if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner) return;
+    if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner || HoldsPause()) return;
     menuOpen = true;
     menu->SwitchTo(SCREEN_PAUSE);
 }

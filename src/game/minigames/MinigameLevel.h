@@ -123,6 +123,12 @@ protected:
     // The win rule, asked every frame until it names a bear: PLAYER1,
     // PLAYER2, or kNoWinner. Time-limited levels need not override it.
     virtual int FindWinner() { return kNoWinner; }
+    // The level itself holds the game paused (an announcement of its own),
+    // so a pause it explains does not bring up the pause menu.
+    virtual bool HoldsPause() const { return false; }
+    // The Home key's development shortcut: the round goes to player 2
+    // through the round-end display.
+    virtual void GiveRoundByKey();
 
 private:
     void CreateStartMessage();

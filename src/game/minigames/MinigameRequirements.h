@@ -31,6 +31,16 @@ inline constexpr RequiredObject kRequiredObjects[] = {
     {LEVEL_MAZE, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_BALL, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_MINI8, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    // The arenas' snowmen walk to the igloos.
+    {LEVEL_GAME1, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_GAME1, BASE, "BaseP1", "player 1's igloo (an alive BASE object named \"BaseP1\")"},
+    {LEVEL_GAME1, BASE, "BaseP2", "player 2's igloo (an alive BASE object named \"BaseP2\")"},
+    {LEVEL_GAME2, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_GAME2, BASE, "BaseP1", "player 1's igloo (an alive BASE object named \"BaseP1\")"},
+    {LEVEL_GAME2, BASE, "BaseP2", "player 2's igloo (an alive BASE object named \"BaseP2\")"},
+    {LEVEL_GAME3, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_GAME3, BASE, "BaseP1", "player 1's igloo (an alive BASE object named \"BaseP1\")"},
+    {LEVEL_GAME3, BASE, "BaseP2", "player 2's igloo (an alive BASE object named \"BaseP2\")"},
 };
 
 // The first requirement of `level` that no alive object of `objects` meets;

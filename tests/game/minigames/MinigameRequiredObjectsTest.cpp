@@ -85,6 +85,15 @@ bool IsTutorial(const tinyxml2::XMLElement& e) {
     return name && std::strcmp(name, "Tutorial") == 0;
 }
 
+bool IsIglooP1(const tinyxml2::XMLElement& e) {
+    const char* name = e.Attribute("NAME");
+    return name && std::strcmp(name, "BaseP1") == 0;
+}
+bool IsIglooP2(const tinyxml2::XMLElement& e) {
+    const char* name = e.Attribute("NAME");
+    return name && std::strcmp(name, "BaseP2") == 0;
+}
+
 struct RemovedObject {
     const char* label;
     int level;
@@ -102,6 +111,12 @@ const RemovedObject kRemoved[] = {
      "the tutorial panel (an alive object named \"Tutorial\")"},
     {"maze_tutorial", LEVEL_MAZE, "maze9.xml", &IsTutorial, "the tutorial panel (an alive object named \"Tutorial\")"},
     {"coin_rain_tutorial", LEVEL_MINI8, "minion2.xml", &IsTutorial,
+     "the tutorial panel (an alive object named \"Tutorial\")"},
+    {"igloo_guard_igloo", LEVEL_GAME1, "Lvl1.xml", &IsIglooP1,
+     "player 1's igloo (an alive BASE object named \"BaseP1\")"},
+    {"frozen_lake_igloo", LEVEL_GAME2, "Lvl2.xml", &IsIglooP2,
+     "player 2's igloo (an alive BASE object named \"BaseP2\")"},
+    {"ancient_ruins_tutorial", LEVEL_GAME3, "Lvl3.xml", &IsTutorial,
      "the tutorial panel (an alive object named \"Tutorial\")"},
 };
 
@@ -126,9 +141,11 @@ TEST_P(MinigameRequiredObjects, AFileWithoutItIsNamedAndTheLevelIsLeft) {
 INSTANTIATE_TEST_SUITE_P(KeyObjectRemoved, MinigameRequiredObjects, testing::ValuesIn(kRemoved),
                          [](const testing::TestParamInfo<RemovedObject>& info) { return std::string(info.param.label); });
 
-// Every minigame of the round pool has its row, and the shipped files meet them.
+// Every minigame of the round pool and every arena has its rows, and the
+// shipped files meet them.
 TEST(MinigameRequirements, TheShippedFilesHoldWhatEveryMinigameNeeds) {
-    for (int level : {LEVEL_MINI1, LEVEL_MINI2, LEVEL_MINI3, LEVEL_MAZE, LEVEL_BALL, LEVEL_MINI8}) {
+    for (int level : {LEVEL_MINI1, LEVEL_MINI2, LEVEL_MINI3, LEVEL_MAZE, LEVEL_BALL, LEVEL_MINI8, LEVEL_GAME1,
+                      LEVEL_GAME2, LEVEL_GAME3}) {
         SCOPED_TRACE(level);
         TestWorld world;
         testing::internal::CaptureStdout();
