@@ -39,10 +39,10 @@ constexpr float kEndKeySeconds = 3.0f;
 constexpr int kSkipKey = KeyOf('R');
 constexpr float kBearHalfSize = 0.5f;
 // The level file's objects that make up the HUD: plates for the scores and
-// the clock, and the crown game's message box. They stay where they are in
+// the clock, the bears' lives, and the crown game's message box. They stay where they are in
 // the world, so the winner zoom would tear them from the texts on them.
 constexpr const char* kHudObjects[] = {"roundScorePlate", "scoreBadgeP1", "scoreBadgeP2", "clockPlate",
-                                       "crownMessage"};
+                                       "livesPlateP1",    "livesPlateP2", "crownMessage"};
 
 void PlayFX(const char* alias) {
     if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);

@@ -31,6 +31,9 @@ inline constexpr RequiredObject kRequiredObjects[] = {
     {LEVEL_MAZE, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_BALL, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_MINI8, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_MINI4, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_MINI5, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_MINI6, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
 };
 
 // The first requirement of `level` that no alive object of `objects` meets;

@@ -1,0 +1,189 @@
+// Snowball Duel: the six launchers with their warnings, the volleys, and the
+// lives of the two bears.
+#include "game/minigames/MiniLevel4.h"
+
+#include <cmath>
+#include <string>
+
+#include "effects/TweenEffects.h"
+#include "engine/GamePaused.h"
+#include "game/flow/LevelIds.h"
+#include "game/flow/ObjectHelpers.h"
+#include "game/gameplay/PlayerManager.h"
+#include "game/minigames/BearLives.h"
+#include "graphics/Sprite.h"
+#include "objects/GameObject.h"
+#include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
+#include "objects/Vocabulary.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+constexpr MinigameSetup kSetup{
+    .id = LEVEL_MINI4,
+    .file = "MiniLevel4",
+    .music = nullptr,
+    .spawn1 = {-18.0f, 0.0f},
+    .spawn2 = {18.0f, 0.0f},
+    .startWords = false,
+    .scoreDigits = false,
+};
+
+// Player 1's volleys, into the right half (the hedge stands at x = 0, half a
+// unit thick, so player 2 keeps to x >= 1). Snowballs and bears are 1 x 1:
+// the lanes leave 3.5 units between two snowballs of a volley across or
+// down, and a slanting volley's paths lie 7 units apart along the field's
+// edges, so each volley can be dodged by a bear that sees it coming.
+constexpr float kSpeed = 8.0f;
+constexpr float kSlant = 5.657f;  // kSpeed along each axis divided by sqrt 2
+constexpr SnowballLaunch kAcross[] = {
+    {{20.5f, -9.0f}, {-kSpeed, 0.0f}}, {{20.5f, -4.5f}, {-kSpeed, 0.0f}}, {{20.5f, 0.0f}, {-kSpeed, 0.0f}},
+    {{20.5f, 4.5f}, {-kSpeed, 0.0f}},  {{20.5f, 9.0f}, {-kSpeed, 0.0f}},
+};
+constexpr SnowballLaunch kDown[] = {
+    {{2.5f, -12.5f}, {0.0f, kSpeed}},
+    {{7.0f, -12.5f}, {0.0f, kSpeed}},
+    {{11.5f, -12.5f}, {0.0f, kSpeed}},
+    {{16.0f, -12.5f}, {0.0f, kSpeed}},
+};
+// Down and towards the hedge, along the lines x + y = -7.5, -0.5, 6.5, 13.5,
+// 20.5 and 27.5.
+constexpr SnowballLaunch kSlanting[] = {
+    {{5.0f, -12.5f}, {-kSlant, kSlant}}, {{12.0f, -12.5f}, {-kSlant, kSlant}}, {{19.0f, -12.5f}, {-kSlant, kSlant}},
+    {{20.5f, -7.0f}, {-kSlant, kSlant}}, {{20.5f, 0.0f}, {-kSlant, kSlant}},   {{20.5f, 7.0f}, {-kSlant, kSlant}},
+};
+constexpr std::span<const SnowballLaunch> kVolleys[MiniLevel4::kThrows] = {kAcross, kDown, kSlanting};
+
+// The file's warning signs, by bear and throw: each stands where its
+// launcher's volley comes in.
+constexpr const char* kSignNames[2][MiniLevel4::kThrows] = {
+    {"SignP1Across", "SignP1Down", "SignP1Slanting"},
+    {"SignP2Across", "SignP2Down", "SignP2Slanting"},
+};
+
+// The warning arrows stand this far into the view from their snowball's
+// entry, along its flight.
+constexpr float kArrowInset = 1.6f;
+constexpr float kArrowHalfSize = 0.6f;
+constexpr float kArrowDepth = 1.45f;
+
+// Snowballs out here have left the view for good.
+constexpr Vec2 kGone{23.0f, 14.0f};
+
+constexpr int kWhite = 0;
+constexpr int kRed = 1;
+
+bool& Chosen(BearState& state, int kind) {
+    switch (kind) {
+        case MiniLevel4::kAcross:
+            return state.horizontalChosen;
+        case MiniLevel4::kDown:
+            return state.verticalChosen;
+        default:
+            return state.diagonalChosen;
+    }
+}
+
+void Tint(GameObject* object, int colour) {
+    TweenEffects* tweens = TweenEffects::Instance();
+    Sprite* sprite = SpriteOf(object);
+    if (!tweens || !sprite) return;
+    const auto& rgba = tweens->GetColours()[colour].rgba;
+    for (int i = 0; i < 4; ++i) sprite->material.tint[i] = rgba[i];
+}
+
+}  // namespace
+
+MiniLevel4::MiniLevel4() : MinigameLevel(kSetup) {}
+
+std::vector<SnowballLaunch> MiniLevel4::Volley(int bear, int kind) {
+    std::vector<SnowballLaunch> volley(kVolleys[kind].begin(), kVolleys[kind].end());
+    if (bear == PLAYER2)
+        for (SnowballLaunch& launch : volley) {
+            launch.position.x = -launch.position.x;
+            launch.velocity.x = -launch.velocity.x;
+        }
+    return volley;
+}
+
+void MiniLevel4::SetUpLevel() {
+    if (players) BearLives::Reset(*players);
+    flying.clear();
+    for (int bear = 0; bear < 2; ++bear)
+        for (int kind = 0; kind < kThrows; ++kind) {
+            Launcher& launcher = launchers[bear][kind];
+            launcher = Launcher{};
+            for (const SnowballLaunch& launch : Volley(bear == 0 ? PLAYER1 : PLAYER2, kind)) {
+                const Vec2 heading = launch.velocity.Normalized();
+                const Vec2 at = launch.position + heading * kArrowInset;
+                GameObject* arrow = CreatePicture("WarningArrow", "directIndicator", "directIndicator", at.x, at.y,
+                                                  kArrowHalfSize, kArrowHalfSize, kArrowDepth, 0.0f);
+                if (Transform* t = TransformOf(arrow)) t->rotation = std::atan2(heading.y, heading.x);
+                launcher.arrows.push_back(arrow);
+            }
+        }
+}
+
+void MiniLevel4::FinishLoad() {
+    for (int bear = 0; bear < 2; ++bear)
+        for (int kind = 0; kind < kThrows; ++kind)
+            for (GameObject* object : objects)
+                if (object && object->name == kSignNames[bear][kind]) launchers[bear][kind].signs.push_back(object);
+}
+
+void MiniLevel4::Free() {
+    MinigameLevel::Free();
+    for (auto& row : launchers)
+        for (Launcher& launcher : row) launcher = Launcher{};
+    flying.clear();
+}
+
+void MiniLevel4::ShowWarning(Launcher& launcher, bool on) {
+    for (GameObject* arrow : launcher.arrows) SetTransparency(arrow, on ? 1.0f : 0.0f);
+    for (GameObject* sign : launcher.signs) Tint(sign, on ? kRed : kWhite);
+}
+
+void MiniLevel4::UpdateSpawns(float dt) {
+    if (!players) return;
+    for (int bear = 0; bear < 2; ++bear) {
+        BearState& state = players->bears[static_cast<std::size_t>(bear)];
+        for (int kind = 0; kind < kThrows; ++kind) {
+            Launcher& launcher = launchers[bear][kind];
+            if (launcher.rearm > 0.0f) launcher.rearm -= dt;
+            if (launcher.warning > 0.0f) {
+                launcher.warning -= dt;
+                if (launcher.warning <= 0.0f) {
+                    launcher.warning = 0.0f;
+                    ShowWarning(launcher, false);
+                    for (const SnowballLaunch& launch : Volley(bear == 0 ? PLAYER1 : PLAYER2, kind))
+                        if (GameObject* snowball = LaunchSnowball(launch)) flying.push_back(snowball);
+                }
+            }
+            // A throw chosen while its launcher re-arms is lost, like a shot
+            // during a weapon's reload.
+            bool& chosen = Chosen(state, kind);
+            if (chosen && launcher.rearm <= 0.0f) {
+                launcher.rearm = kRearmSeconds;
+                launcher.warning = kWarningSeconds;
+                ShowWarning(launcher, true);
+            }
+            chosen = false;
+        }
+    }
+}
+
+void MiniLevel4::UpdateRules(float) {
+    // Throws chosen during the tutorial or a pause are not kept for later.
+    if (players && GamePaused())
+        for (BearState& state : players->bears)
+            for (int kind = 0; kind < kThrows; ++kind) Chosen(state, kind) = false;
+    ForgetFlownSnowballs(flying, kGone);
+    if (players && roundWinner == kNoWinner) BearLives::Draw(*players);
+}
+
+
+int MiniLevel4::FindWinner() { return players ? BearLives::CountRespawns(*players) : kNoWinner; }
+
+}  // namespace TovaskEngine
