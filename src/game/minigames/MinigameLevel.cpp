@@ -167,8 +167,10 @@ void MinigameLevel::ShowPauseMenuIfFrozen() {
     // Losing the window's focus or minimising it pauses the game from outside
     // the level. A pause that neither the pause menu, the intro nor the round
     // end explains would leave a frozen field, so the pause menu comes up: it
-    // says why nothing moves and offers the way back.
-    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
+    // says why nothing moves and offers the way back. A tutorial without
+    // start words still holds the game in the frame its time runs out: it
+    // lets go in the next one.
+    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f || heldByTutorial;
     if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner) return;
     menuOpen = true;
     menu->SwitchTo(SCREEN_PAUSE);

@@ -30,6 +30,8 @@ namespace {
 MiniLevel5* EnterAndWaitOutTutorial(TestWorld& world) {
     auto* level = testing_support::EnterLevel<MiniLevel5>(world, LEVEL_MINI5);
     if (!level) return nullptr;
+    world.StepSeconds(1.0f);  // the switch's overlay; the tutorial is up after it
+    EXPECT_GT(level->tutorialTime, 0.0f);
     for (int frame = 0; frame < 60 * 12 && (level->tutorialTime > 0.0f || GamePaused()); ++frame) world.Step();
     EXPECT_FALSE(GamePaused());
     return level;

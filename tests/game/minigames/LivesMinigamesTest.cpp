@@ -48,10 +48,16 @@ Vec2 PositionOf(GameObject* object) { return TransformOf(object)->position; }
 
 int Lives(MinigameLevel& level, int bear) { return level.players->BehaviourOfPlayer(bear == PLAYER1 ? 0 : 1)->lives; }
 
-// A snowball dropped right on the bear: the next frame's contact hits it.
+// A snowball thrown at the bear from close by, from the right; it is taken
+// away once it has had the time to arrive.
+GameObject* ThrowAt(MinigameLevel& level, int bear) {
+    return LaunchSnowball({PositionOf(level.Bear(bear)) + Vec2(1.5f, 0.0f), {-6.0f, 0.0f}});
+}
+
 void HitBear(TestWorld& world, MinigameLevel& level, int bear) {
-    LaunchSnowball({PositionOf(level.Bear(bear)), {0.0f, 0.0f}});
-    world.Step(2);
+    GameObject* snowball = ThrowAt(level, bear);
+    world.StepSeconds(0.25f);
+    world.factory->Destroy(snowball);
 }
 
 bool TextQueued(TestWorld& world, const std::string& text) {
@@ -141,9 +147,11 @@ TEST(LivesMinigames, LastLivesLostInTheSameFrameLeaveBothBearsOneAndPlayGoesOn) 
         ASSERT_NE(level, nullptr);
         QuietField(world, *level);
         for (int i = 0; i < 2; ++i) level->players->BehaviourOfPlayer(i)->lives = 1;
-        LaunchSnowball({PositionOf(level->Bear(PLAYER1)), {0.0f, 0.0f}});
-        LaunchSnowball({PositionOf(level->Bear(PLAYER2)), {0.0f, 0.0f}});
-        world.Step(2);
+        ThrowAt(*level, PLAYER1);
+        ThrowAt(*level, PLAYER2);
+        int lost = world.EffectPlays("FXLifeLost");
+        world.StepSeconds(0.25f);
+        EXPECT_EQ(world.EffectPlays("FXLifeLost"), lost + 2) << "both bears were hit";
         EXPECT_EQ(level->roundWinner, kNoWinner);
         EXPECT_EQ(Lives(*level, PLAYER1), 1);
         EXPECT_EQ(Lives(*level, PLAYER2), 1);
@@ -238,10 +246,11 @@ TEST(GridHop, MovesOffTheGridAreRefused) {
         for (GridCell& cell : level->cells) cell.occupant = 0;
         level->cells[static_cast<std::size_t>(c.from)].occupant = c.player;
         level->cells[static_cast<std::size_t>(otherCell)].occupant = other;
-        TransformOf(level->Bear(c.player))->position = level->cells[static_cast<std::size_t>(c.from)].position;
+        GameObject* bear = level->Bear(c.player == 1 ? PLAYER1 : PLAYER2);
+        TransformOf(bear)->position = level->cells[static_cast<std::size_t>(c.from)].position;
         world.Tap(c.key);
         EXPECT_EQ(level->cells[static_cast<std::size_t>(c.to)].occupant, c.player);
-        EXPECT_EQ(PositionOf(level->Bear(c.player)), level->cells[static_cast<std::size_t>(c.to)].position);
+        EXPECT_EQ(PositionOf(bear), level->cells[static_cast<std::size_t>(c.to)].position);
     }
 }
 
