@@ -721,8 +721,8 @@ def score_badge(txt, colour, tag_left):
 def lives_plate(colour, heart_left):
     """The plate under a bear's "Lives Left" text: a heart in the player's
     colour at the outer end, room for the text beside it. Drawn for a
-    10 x 1.35 unit object."""
-    w, h = 592, 80
+    10.6 x 1.35 unit object."""
+    w, h = 628, 80
     c = Canvas(w, h)
     c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
            width=3, radius=24)

@@ -16,7 +16,7 @@ public:
     static constexpr int kStartingLives = 3;
     // Where each text starts in the world, halfway up its line: on the level
     // file's "livesPlateP1" / "livesPlateP2", right of the plate's heart.
-    static constexpr Vec2 kTextAt[2] = {{-19.4f, -10.95f}, {11.3f, -10.95f}};
+    static constexpr Vec2 kTextAt[2] = {{-19.3f, -10.95f}, {10.8f, -10.95f}};
 
     // Gives both bears their starting lives.
     static void Reset(PlayerManager& players);
