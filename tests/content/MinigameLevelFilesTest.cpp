@@ -401,8 +401,11 @@ void CheckDuelField(TestWorld&, const LevelFile& file) {
     for (int bear : {PLAYER1, PLAYER2}) {
         const float own = bear == PLAYER1 ? -1.0f : 1.0f;  // the thrower's half
         for (int kind = 0; kind < MiniLevel4::kThrows; ++kind) {
-            for (const SnowballLaunch& launch : MiniLevel4::Volley(bear, kind)) {
-                SCOPED_TRACE("bear " + std::to_string(bear) + " throw " + std::to_string(kind));
+            for (float shift : {0.0f, 0.3f, 0.7f, 0.999f})
+            for (const SnowballLaunch& launch : MiniLevel4::Volley(bear, kind, shift)) {
+                SCOPED_TRACE("bear " + std::to_string(bear) + " throw " + std::to_string(kind) + " shift " +
+                             std::to_string(shift));
+                EXPECT_LE(MiniLevel4::Volley(bear, kind, shift).size(), static_cast<std::size_t>(MiniLevel4::kMostLanes));
                 Vec2 at = launch.position;
                 for (int frame = 0; frame < 60 * 12; ++frame) {
                     if (std::fabs(at.x) - 0.5f <= hedgeHalf) {

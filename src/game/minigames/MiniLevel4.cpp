@@ -7,6 +7,7 @@
 
 #include "effects/TweenEffects.h"
 #include "engine/GamePaused.h"
+#include "engine/Random.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/PlayerManager.h"
@@ -33,28 +34,26 @@ constexpr MinigameSetup kSetup{
 
 // Player 1's volleys, into the right half (the hedge stands at x = 0, half a
 // unit thick, so player 2 keeps to x >= 1). Snowballs and bears are 1 x 1:
-// the lanes leave 3.5 units between two snowballs of a volley across or
-// down, and a slanting volley's paths lie 7 units apart along the field's
-// edges, so each volley can be dodged by a bear that sees it coming.
+// the lanes across and down lie 4.5 units apart (3.5 free between two), a
+// slanting volley's paths 7 apart along the field's edges, so each volley
+// can be dodged by a bear that sees it coming. Every throw shifts its lanes
+// by a random part of that spacing, so no place in a half is safe from
+// every throw for good.
 constexpr float kSpeed = 8.0f;
 constexpr float kSlant = 5.657f;  // kSpeed along each axis divided by sqrt 2
-constexpr SnowballLaunch kAcross[] = {
-    {{20.5f, -9.0f}, {-kSpeed, 0.0f}}, {{20.5f, -4.5f}, {-kSpeed, 0.0f}}, {{20.5f, 0.0f}, {-kSpeed, 0.0f}},
-    {{20.5f, 4.5f}, {-kSpeed, 0.0f}},  {{20.5f, 9.0f}, {-kSpeed, 0.0f}},
-};
-constexpr SnowballLaunch kDown[] = {
-    {{2.5f, -12.5f}, {0.0f, kSpeed}},
-    {{7.0f, -12.5f}, {0.0f, kSpeed}},
-    {{11.5f, -12.5f}, {0.0f, kSpeed}},
-    {{16.0f, -12.5f}, {0.0f, kSpeed}},
-};
-// Down and towards the hedge, along the lines x + y = -7.5, -0.5, 6.5, 13.5,
-// 20.5 and 27.5.
-constexpr SnowballLaunch kSlanting[] = {
-    {{5.0f, -12.5f}, {-kSlant, kSlant}}, {{12.0f, -12.5f}, {-kSlant, kSlant}}, {{19.0f, -12.5f}, {-kSlant, kSlant}},
-    {{20.5f, -7.0f}, {-kSlant, kSlant}}, {{20.5f, 0.0f}, {-kSlant, kSlant}},   {{20.5f, 7.0f}, {-kSlant, kSlant}},
-};
-constexpr std::span<const SnowballLaunch> kVolleys[MiniLevel4::kThrows] = {kAcross, kDown, kSlanting};
+constexpr float kLaneSpacing = 4.5f;
+constexpr float kSlantSpacing = 7.0f;
+// The first lane of each kind at a shift of 0, and the last place a lane may lie.
+constexpr float kAcrossFirst = -11.0f;
+constexpr float kAcrossLast = 11.0f;
+constexpr float kDownFirst = 1.5f;
+constexpr float kDownLast = 19.0f;
+// Slanting paths run down and towards the hedge along x + y = c.
+constexpr float kSlantFirst = -10.0f;
+constexpr float kSlantLast = 30.0f;
+// Where snowballs enter: past the right edge, above the top edge.
+constexpr float kRightEntry = 20.5f;
+constexpr float kTopEntry = -12.5f;
 
 // The file's warning signs, by bear and throw: each stands where its
 // launcher's volley comes in.
@@ -96,10 +95,28 @@ void Tint(GameObject* object, int colour) {
 
 }  // namespace
 
-MiniLevel4::MiniLevel4() : MinigameLevel(kSetup) {}
+MiniLevel4::MiniLevel4() : MinigameLevel(kSetup), laneShift(&RandomUnit) {}
 
-std::vector<SnowballLaunch> MiniLevel4::Volley(int bear, int kind) {
-    std::vector<SnowballLaunch> volley(kVolleys[kind].begin(), kVolleys[kind].end());
+std::vector<SnowballLaunch> MiniLevel4::Volley(int bear, int kind, float shift) {
+    std::vector<SnowballLaunch> volley;
+    switch (kind) {
+        case kAcross:
+            for (float y = kAcrossFirst + shift * kLaneSpacing; y <= kAcrossLast; y += kLaneSpacing)
+                volley.push_back({{kRightEntry, y}, {-kSpeed, 0.0f}});
+            break;
+        case kDown:
+            for (float x = kDownFirst + shift * kLaneSpacing; x <= kDownLast; x += kLaneSpacing)
+                volley.push_back({{x, kTopEntry}, {0.0f, kSpeed}});
+            break;
+        default:
+            for (float c = kSlantFirst + shift * kSlantSpacing; c <= kSlantLast; c += kSlantSpacing) {
+                // From the top edge where the path crosses it, else from the right.
+                const Vec2 entry = c - kTopEntry <= kRightEntry ? Vec2(c - kTopEntry, kTopEntry)
+                                                                : Vec2(kRightEntry, c - kRightEntry);
+                volley.push_back({entry, {-kSlant, kSlant}});
+            }
+            break;
+    }
     if (bear == PLAYER2)
         for (SnowballLaunch& launch : volley) {
             launch.position.x = -launch.position.x;
@@ -115,14 +132,9 @@ void MiniLevel4::SetUpLevel() {
         for (int kind = 0; kind < kThrows; ++kind) {
             Launcher& launcher = launchers[bear][kind];
             launcher = Launcher{};
-            for (const SnowballLaunch& launch : Volley(bear == 0 ? PLAYER1 : PLAYER2, kind)) {
-                const Vec2 heading = launch.velocity.Normalized();
-                const Vec2 at = launch.position + heading * kArrowInset;
-                GameObject* arrow = CreatePicture("WarningArrow", "directIndicator", "directIndicator", at.x, at.y,
-                                                  kArrowHalfSize, kArrowHalfSize, kArrowDepth, 0.0f);
-                if (Transform* t = TransformOf(arrow)) t->rotation = std::atan2(heading.y, heading.x);
-                launcher.arrows.push_back(arrow);
-            }
+            for (int i = 0; i < kMostLanes; ++i)
+                launcher.arrows.push_back(CreatePicture("WarningArrow", "directIndicator", "directIndicator", 0.0f,
+                                                        0.0f, kArrowHalfSize, kArrowHalfSize, kArrowDepth, 0.0f));
         }
 }
 
@@ -141,7 +153,19 @@ void MiniLevel4::Free() {
 }
 
 void MiniLevel4::ShowWarning(Launcher& launcher, bool on) {
-    for (GameObject* arrow : launcher.arrows) SetTransparency(arrow, on ? 1.0f : 0.0f);
+    // An arrow stands in the view at each entry of the coming volley,
+    // pointing the way its snowball will fly.
+    for (std::size_t i = 0; i < launcher.arrows.size(); ++i) {
+        GameObject* arrow = launcher.arrows[i];
+        const bool used = on && i < launcher.pending.size();
+        SetTransparency(arrow, used ? 1.0f : 0.0f);
+        Transform* t = TransformOf(arrow);
+        if (!used || !t) continue;
+        const SnowballLaunch& launch = launcher.pending[i];
+        const Vec2 heading = launch.velocity.Normalized();
+        t->position = launch.position + heading * kArrowInset;
+        t->rotation = std::atan2(heading.y, heading.x);
+    }
     for (GameObject* sign : launcher.signs) Tint(sign, on ? kRed : kWhite);
 }
 
@@ -157,8 +181,9 @@ void MiniLevel4::UpdateSpawns(float dt) {
                 if (launcher.warning <= 0.0f) {
                     launcher.warning = 0.0f;
                     ShowWarning(launcher, false);
-                    for (const SnowballLaunch& launch : Volley(bear == 0 ? PLAYER1 : PLAYER2, kind))
+                    for (const SnowballLaunch& launch : launcher.pending)
                         if (GameObject* snowball = LaunchSnowball(launch)) flying.push_back(snowball);
+                    launcher.pending.clear();
                 }
             }
             // A throw chosen while its launcher re-arms is lost, like a shot
@@ -167,6 +192,7 @@ void MiniLevel4::UpdateSpawns(float dt) {
             if (chosen && launcher.rearm <= 0.0f) {
                 launcher.rearm = kRearmSeconds;
                 launcher.warning = kWarningSeconds;
+                launcher.pending = Volley(bear == 0 ? PLAYER1 : PLAYER2, kind, laneShift());
                 ShowWarning(launcher, true);
             }
             chosen = false;

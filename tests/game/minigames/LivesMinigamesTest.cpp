@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/GamePaused.h"
 #include "engine/VirtualKeys.h"
@@ -159,34 +160,49 @@ TEST(LivesMinigames, LastLivesLostInTheSameFrameLeaveBothBearsOneAndPlayGoesOn) 
     }
 }
 
-// Player 2 stands in a lane of player 1's throw across; player 1 throws
-// with its key, and after the warning the volley flies and hits.
+// Throws across with this shift have a lane at y = 0.5, which covers player
+// 2's spawn (18, 0) and its restart place (17, 1).
+float ThroughTheRestartPlace() { return 5.0f / 9.0f; }
+
 TEST(SnowballDuel, AThrowWarnsThenFliesAndItsLauncherReArmsAfterTwoSeconds) {
     TestWorld world;
     auto* level = static_cast<MiniLevel4*>(EnterAndWaitOutTutorial(world, LEVEL_MINI4));
     ASSERT_NE(level, nullptr);
+    level->laneShift = &ThroughTheRestartPlace;
+    const std::vector<SnowballLaunch> volley = MiniLevel4::Volley(PLAYER1, MiniLevel4::kAcross, 5.0f / 9.0f);
     MiniLevel4::Launcher& across = level->launchers[0][MiniLevel4::kAcross];
     ASSERT_EQ(across.signs.size(), 1u) << "one warning sign per launcher in the file";
-    ASSERT_EQ(across.arrows.size(), MiniLevel4::Volley(PLAYER1, MiniLevel4::kAcross).size());
-    const auto arrowsShown = [&] { return SpriteOf(across.arrows.front())->material.transparency == 1.0f; };
+    const auto arrowsShown = [&] {
+        int shown = 0;
+        for (GameObject* arrow : across.arrows) shown += SpriteOf(arrow)->material.transparency == 1.0f;
+        return shown;
+    };
     const auto signRed = [&] { return SpriteOf(across.signs.front())->material.tint[1] == 0.0f; };
-    EXPECT_FALSE(arrowsShown());
+    EXPECT_EQ(arrowsShown(), 0);
     EXPECT_FALSE(signRed());
 
     world.Tap(KeyOf('1'));
-    EXPECT_TRUE(arrowsShown());
+    EXPECT_EQ(arrowsShown(), static_cast<int>(volley.size()));
+    for (std::size_t i = 0; i < volley.size(); ++i) {
+        // Each arrow stands in the view on its snowball's lane, pointing its way.
+        const Transform* arrow = TransformOf(across.arrows[i]);
+        EXPECT_FLOAT_EQ(arrow->position.y, volley[i].position.y);
+        EXPECT_LT(arrow->position.x, volley[i].position.x);
+        EXPECT_NEAR(std::cos(arrow->rotation), -1.0f, 1e-5f);
+    }
     EXPECT_TRUE(signRed());
     EXPECT_TRUE(level->flying.empty()) << "nothing flies during the warning";
     world.StepSeconds(MiniLevel4::kWarningSeconds + 0.05f);
-    EXPECT_FALSE(arrowsShown());
+    EXPECT_EQ(arrowsShown(), 0);
     EXPECT_FALSE(signRed());
-    EXPECT_EQ(level->flying.size(), MiniLevel4::Volley(PLAYER1, MiniLevel4::kAcross).size());
+    ASSERT_EQ(level->flying.size(), volley.size());
+    for (std::size_t i = 0; i < volley.size(); ++i)
+        EXPECT_FLOAT_EQ(PositionOf(level->flying[i]).y, volley[i].position.y);
 
     // Thrown again while it re-arms: lost.
     world.Tap(KeyOf('1'));
-    EXPECT_FALSE(arrowsShown());
+    EXPECT_EQ(arrowsShown(), 0);
 
-    // Player 2 stood in the middle lane at (18, 0).
     world.StepSeconds(0.5f);
     EXPECT_EQ(Lives(*level, PLAYER2), 2);
     EXPECT_EQ(Lives(*level, PLAYER1), 3);
@@ -194,22 +210,43 @@ TEST(SnowballDuel, AThrowWarnsThenFliesAndItsLauncherReArmsAfterTwoSeconds) {
 
     world.StepSeconds(1.0f);  // 2 s after the first throw
     world.Tap(KeyOf('1'));
-    EXPECT_TRUE(arrowsShown()) << "re-armed";
+    EXPECT_GT(arrowsShown(), 0) << "re-armed";
+}
+
+TEST(SnowballDuel, ThrowsShiftTheirLanesSoNoPlaceIsSafeForGood) {
+    // Across and down every place of the other half lies on a lane of some
+    // shift, and no shift puts a lane everywhere.
+    for (int kind : {MiniLevel4::kAcross, MiniLevel4::kDown}) {
+        SCOPED_TRACE(kind);
+        for (float place = -11.0f; place <= 11.0f; place += 0.25f) {
+            const float at = kind == MiniLevel4::kAcross ? place : std::fabs(place) * 18.0f / 11.0f + 1.0f;
+            bool hitBySome = false;
+            bool missedBySome = false;
+            for (float shift = 0.0f; shift < 1.0f; shift += 0.05f) {
+                bool hit = false;
+                for (const SnowballLaunch& launch : MiniLevel4::Volley(PLAYER1, kind, shift)) {
+                    const float lane = kind == MiniLevel4::kAcross ? launch.position.y : launch.position.x;
+                    hit = hit || std::fabs(lane - at) < 1.0f;
+                }
+                hitBySome = hitBySome || hit;
+                missedBySome = missedBySome || !hit;
+            }
+            EXPECT_TRUE(hitBySome) << at;
+            EXPECT_TRUE(missedBySome) << at;
+        }
+    }
 }
 
 TEST(SnowballDuel, PlaysToAWinnerByKeys) {
     TestWorld world;
     auto* level = static_cast<MiniLevel4*>(EnterAndWaitOutTutorial(world, LEVEL_MINI4));
     ASSERT_NE(level, nullptr);
-    // Player 1 throws across three times; player 2 walks
-    // back into the middle lane after each respawn.
+    level->laneShift = &ThroughTheRestartPlace;
+    // Player 1 throws across three times; player 2 stays where it stands.
     for (int hit = 0; hit < 3 && level->roundWinner == kNoWinner; ++hit) {
-        Transform* p2 = TransformOf(level->Bear(PLAYER2));
-        world.keys.Press(VK_UP);
-        while (p2->position.y > 0.05f) world.Step();
-        world.keys.Release(VK_UP);
         world.Tap(KeyOf('1'));
         world.StepSeconds(3.5f);
+        EXPECT_EQ(Lives(*level, PLAYER2), 2 - hit);
     }
     EXPECT_EQ(level->roundWinner, PLAYER1);
     testing_support::ExpectRoundEndFor(world, PLAYER1);
