@@ -63,10 +63,11 @@ constexpr const char* kSignNames[2][MiniLevel4::kThrows] = {
 };
 
 // The warning arrows stand this far into the view from their snowball's
-// entry, along its flight.
+// entry, along its flight. They show over the lives plates at the top
+// corners (and under their texts), which would hide the top lanes' arrows.
 constexpr float kArrowInset = 1.6f;
 constexpr float kArrowHalfSize = 0.6f;
-constexpr float kArrowDepth = 1.45f;
+constexpr float kArrowDepth = 1.56f;
 
 // Snowballs out here have left the view for good.
 constexpr Vec2 kGone{23.0f, 14.0f};
