@@ -725,6 +725,24 @@ def score_badge(txt, colour, tag_left):
     return c.finish()
 
 
+def lives_plate(colour, heart_left):
+    """The plate under a bear's "Lives Left" text: a heart in the player's
+    colour at the outer end, room for the text beside it. Drawn for a
+    10.6 x 1.35 unit object."""
+    w, h = 628, 80
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=24)
+    hx = 42 if heart_left else w - 42
+    scenes.heart(c, hx + 2, h / 2 + 1, 20, INK)
+    scenes.heart(c, hx, h / 2 - 1, 17, colour)
+    return c.finish()
+
+
+TEXTURES["LivesPlateP1"] = (1, 1, lambda: lives_plate(RED, True))
+TEXTURES["LivesPlateP2"] = (1, 1, lambda: lives_plate(GREEN, False))
+
+
 # The ball field's scores: text at 4 % and 94 % of the window width.
 TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
 TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
@@ -1606,6 +1624,10 @@ _POOL_PAGES = {p[2] for p in scenes.POOL} | set(scenes.ARENA_PAGES.values())
 for alias in scenes.TUTORIALS:
     TEXTURES[alias] = (1, 1, (lambda a: lambda: scenes.make_tutorial(
         a, bears=a not in _POOL_PAGES, keys=False))(alias))
+# How-to cards, the size of a how-to sheet cell.
+for card, page in scenes.HOW_TO_CARDS.items():
+    TEXTURES[card] = (1, 1, (lambda p: lambda: scenes.make_tutorial(
+        p, 640, 384, footer=""))(page))
 
 
 # ---------------------------------------------------------------------------

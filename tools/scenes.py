@@ -301,6 +301,87 @@ def scene_coin_hunt(c, x0, y0, w, h):
     mini_bear(c, x0 + 82 * u, y0 + h * 0.3, 16 * u, "greenPlayer", (-1, 1), 2)
 
 
+def scene_duel_hedge(c, x0, y0, w, h):
+    """The duel as the level lays it out: a hedge down the middle, each
+    bear in its own half, volleys flying into the other half from its far
+    edges, a warning sign where they come in."""
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    c.rect(x0 + 48.5 * u, y0 + 2 * u, x0 + 51.5 * u, y0 + h - 2 * u,
+           fill=mix(PINE, WHITE, 0.2), outline=INK, width=u * 0.4, radius=u)
+    mini_bear(c, x0 + 22 * u, y0 + h * 0.55, 16 * u, "redPlayer", (1, 0), 0)
+    mini_bear(c, x0 + 76 * u, y0 + h * 0.38, 16 * u, "greenPlayer", (-1, 0), 2)
+    # Player 1's throws into the right half: across from the right edge,
+    # down from the top, slanting towards the hedge.
+    for sy in (0.2, 0.52, 0.84):
+        art.snowball(c, x0 + 92 * u, y0 + h * sy, 2.6 * u, outline=u * 0.4)
+        art.arrow(c, x0 + 88 * u, y0 + h * sy, x0 + 82 * u, y0 + h * sy,
+                  colour=RED, width=u * 0.9)
+    for sx in (60, 70):
+        art.snowball(c, x0 + sx * u, y0 + h * 0.3, 2.6 * u, outline=u * 0.4)
+        art.arrow(c, x0 + sx * u, y0 + h * 0.38, x0 + sx * u, y0 + h * 0.5,
+                  colour=RED, width=u * 0.9)
+    warn = (x0 + 81 * u, y0 + 3 * u)
+    c.polygon([(warn[0] - 4 * u, warn[1] + 7 * u), (warn[0], warn[1]),
+               (warn[0] + 4 * u, warn[1] + 7 * u)], fill=RED, outline=INK,
+              width=u * 0.5)
+    c.text(warn[0], warn[1] + 4.5 * u, "!", 5 * u, fill=WHITE)
+    for k in range(3):
+        heart(c, x0 + (6 + k * 6) * u, y0 + 7 * u, 2.5 * u, RED)
+        heart(c, x0 + (57 + k * 6) * u, y0 + 7 * u, 2.5 * u, GREEN)
+
+
+def scene_grid_lanes(c, x0, y0, w, h):
+    """The grid with snowballs coming along a row, a column and a diagonal."""
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    gs = min(w, h) * 0.66
+    gx0, gy0 = x0 + (w - gs) / 2, y0 + (h - gs) / 2
+    for r in range(3):
+        for k in range(3):
+            c.rect(gx0 + k * gs / 3 + u, gy0 + r * gs / 3 + u,
+                   gx0 + (k + 1) * gs / 3 - u, gy0 + (r + 1) * gs / 3 - u,
+                   fill=ICE, outline=INK, width=u * 0.5, radius=u * 1.5)
+    cell = gs / 3
+    mini_bear(c, gx0 + cell / 2, gy0 + cell / 2, cell * 0.8, "redPlayer")
+    mini_bear(c, gx0 + cell * 2.5, gy0 + cell * 2.5, cell * 0.8, "greenPlayer")
+    # Along the middle row from the right, down the left column, and along
+    # the rising diagonal.
+    art.snowball(c, gx0 + gs + 8 * u, gy0 + cell * 1.5, 2.8 * u,
+                 outline=u * 0.4)
+    art.arrow(c, gx0 + gs + 4 * u, gy0 + cell * 1.5, gx0 + gs + 0.5 * u,
+              gy0 + cell * 1.5, colour=ICE_DEEP, width=u)
+    art.snowball(c, gx0 + cell / 2, gy0 - 5 * u, 2.8 * u, outline=u * 0.4)
+    art.snowball(c, gx0 - 6 * u, gy0 + gs + 4 * u, 2.8 * u, outline=u * 0.4)
+    art.arrow(c, gx0 - 3 * u, gy0 + gs + 1 * u, gx0 + 1 * u, gy0 + gs - 3 * u,
+              colour=ICE_DEEP, width=u)
+    # The hop: one square at a time.
+    art.arrow(c, gx0 + cell * 0.8, gy0 + cell / 2, gx0 + cell * 1.25,
+              gy0 + cell / 2, colour=RED, width=u)
+
+
+def scene_coin_pairs(c, x0, y0, w, h):
+    """The open field: coins in mirrored pairs, a pair of snowmen walking
+    down, the clock at the top."""
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    c.line([(x0 + 50 * u, y0 + 12 * u), (x0 + 50 * u, y0 + h - 3 * u)],
+           fill=(210, 226, 242), width=u * 0.6)
+    for dx, cy in [(14, 0.3), (30, 0.72), (22, 0.55)]:
+        for side in (-1, 1):
+            art.coin(c, x0 + (50 + side * dx) * u, y0 + h * cy, 3.2 * u)
+    for side in (-1, 1):
+        snowman(c, x0 + (50 + side * 36) * u, y0 + h * 0.42, 13 * u)
+        art.arrow(c, x0 + (50 + side * 36) * u, y0 + h * 0.6,
+                  x0 + (50 + side * 36) * u, y0 + h * 0.72, colour=ICE_DEEP,
+                  width=u * 0.9)
+    c.rect(x0 + 40 * u, y0 + 3 * u, x0 + 60 * u, y0 + 11 * u, fill=WHITE,
+           outline=INK, width=u * 0.4, radius=u * 2)
+    c.text(x0 + 50 * u, y0 + 7 * u, "45", 5.5 * u, fill=INK)
+    mini_bear(c, x0 + 44 * u, y0 + h * 0.5, 14 * u, "redPlayer", (-1, 1), 0)
+    mini_bear(c, x0 + 56 * u, y0 + h * 0.5, 14 * u, "greenPlayer", (1, 1), 2)
+
+
 def heart(c, cx, cy, r, colour):
     c.circle(cx - r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
     c.circle(cx + r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
@@ -430,6 +511,8 @@ SCENES = {
     "snow_race": scene_snow_race, "crown": scene_crown, "dodge": scene_dodge,
     "maze": scene_maze, "ball": scene_ball, "coin_rain": scene_coin_rain,
     "duel": scene_duel, "grid": scene_grid, "coin_hunt": scene_coin_hunt,
+    "duel_hedge": scene_duel_hedge, "grid_lanes": scene_grid_lanes,
+    "coin_pairs": scene_coin_pairs,
 }
 
 
@@ -661,6 +744,38 @@ TUTORIALS = {
          "* Snowmen slow you down: keep away.",
          "* A tie plays 15 more seconds."],
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    # The three survival and coin minigames outside the round pool. Their
+    # tutorials count down without start words and cannot be skipped.
+    "Tutorial_MiniLevel4": (
+        "Snowball Duel", "duel_hedge",
+        ["Hit the other bear with snowballs!",
+         "* Three throws into the other half:",
+         "  across, from above, slanting.",
+         "* Red signs and arrows warn of a throw;",
+         "  each throw is ready again after 2 s.",
+         "* A hit costs a life. Three lives each:",
+         "  the last bear with lives wins."],
+        [MOVE_KEYS[0], ["1", "2", "3"]], [MOVE_KEYS[1], ["0", "1", "3"]],
+        "move|throw", "move|num pad"),
+    "Tutorial_MiniLevel5": (
+        "Coin Hunt", "coin_pairs",
+        ["Collect the most coins in 45 seconds!",
+         "* Coins come in pairs, one on each side.",
+         "* Snowmen slow you down: keep away.",
+         "* Armed snowmen throw snowballs that",
+         "  stun you for a second.",
+         "* A tie plays 15 more seconds."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move", "move"),
+    "Tutorial_MiniLevel6": (
+        "Grid Hop", "grid_lanes",
+        ["Hop around the nine squares!",
+         "* One hop per key press; you cannot",
+         "  hop onto the other bear.",
+         "* Snowballs fly along the rows, columns",
+         "  and diagonals, faster and faster.",
+         "* A hit costs a life. Three lives each:",
+         "  the last bear with lives wins."],
+        [MOVE_KEYS[0]], [MOVE_KEYS[1]], "hop", "hop"),
 }
 
 # The arenas' fire keys: the ready keys of character selection.
@@ -698,6 +813,19 @@ TUTORIALS.update({
 ARENA_PAGES = {5: "IglooGuardTutorial", 6: "FrozenLakeTutorial",
                7: "AncientRuinsTutorial"}
 
+# Pages with a footer of their own: these tutorials cannot be skipped, and
+# the round starts as the page fades out.
+PAGE_FOOTERS = {
+    alias: "The round starts as this page fades    \u2022    Esc pauses"
+    for alias in ("Tutorial_MiniLevel4", "Tutorial_MiniLevel5",
+                  "Tutorial_MiniLevel6")
+}
+
+# Each of those minigames also has a how-to card of its own: its page,
+# smaller, without the footer.
+HOW_TO_CARDS = {"HowTo_MiniLevel4": "Tutorial_MiniLevel4",
+                "HowTo_MiniLevel5": "Tutorial_MiniLevel5",
+                "HowTo_MiniLevel6": "Tutorial_MiniLevel6"}
 
 def read_pool():
     """Minigames of the round pool as the game's level table lists them, in
@@ -736,12 +864,14 @@ pageBears) places the picked skins at these spots (page fractions of
 the centre x, y and the size from the page width, and the sheet cell)."""
 
 
-def make_tutorial(alias, w=1024, h=576, bears=True, footer=TUTORIAL_FOOTER,
-                  keys=True):
+def make_tutorial(alias, w=1024, h=576, bears=True, footer=None, keys=True):
     """A tutorial page; with bears=False its two bears are left out and
     their spots kept in tutorial_bear_spots; with keys=False the players'
-    key caps are left out and kept in tutorial_key_caps."""
+    key caps are left out and kept in tutorial_key_caps. Without a footer
+    the page gets its own (PAGE_FOOTERS) or the skippable tutorials' one."""
     global bear_spots
+    if footer is None:
+        footer = PAGE_FOOTERS.get(alias, TUTORIAL_FOOTER)
     title, scene, lines, k1, k2, n1, n2 = TUTORIALS[alias]
     bear_spots = None if bears else []
     caps = None if keys else []

@@ -16,6 +16,8 @@
 #include "effects/Emitter.h"
 #include "effects/EmitterComp.h"
 #include "game/gameplay/AI.h"
+#include "game/minigames/MiniLevel4.h"
+#include "game/minigames/MiniLevel6.h"
 #include "graphics/Sprite.h"
 #include "objects/Component.h"
 #include "objects/GameObject.h"
@@ -413,6 +415,97 @@ void CheckArena(TestWorld&, const LevelFile& file) {
     for (float x : {-14.0f, 14.0f}) EXPECT_TRUE(FreeForBear(file.Trees(), x, 0.0f)) << "spawn " << x;
 }
 
+// The duel's hedge: no gap a bear could pass, and no snowball of a volley
+// ever reaches the thrower's own half, round the hedge's ends or through it.
+void CheckDuelField(TestWorld&, const LevelFile& file) {
+    std::vector<Rect> hedge;
+    for (const Rect& t : file.Trees())
+        if (t.x0 <= 0.0f && t.x1 >= 0.0f) hedge.push_back(t);
+    std::sort(hedge.begin(), hedge.end(), [](const Rect& a, const Rect& b) { return a.y0 < b.y0; });
+    float covered = -kFieldY - kBearHalf;
+    for (const Rect& t : hedge)
+        if (t.y0 <= covered) covered = std::max(covered, t.y1);
+    EXPECT_GE(covered, kFieldY + kBearHalf) << "a bear can pass the hedge";
+    ASSERT_FALSE(hedge.empty());
+    const float hedgeHalf = hedge.front().x1;
+    const float hedgeEnd = covered;
+
+    const std::vector<Rect> trees = file.Trees();
+    for (const Vec2 place : {Vec2{-18.0f, 0.0f}, Vec2{18.0f, 0.0f}, Vec2{-17.0f, 1.0f}, Vec2{17.0f, 1.0f}})
+        EXPECT_TRUE(FreeForBear(trees, place.x, place.y)) << "spawn or restart at " << place.x;
+
+    for (int bear : {PLAYER1, PLAYER2}) {
+        const float own = bear == PLAYER1 ? -1.0f : 1.0f;  // the thrower's half
+        for (int kind = 0; kind < MiniLevel4::kThrows; ++kind) {
+            for (float shift : {0.0f, 0.3f, 0.7f, 0.999f})
+            for (const SnowballLaunch& launch : MiniLevel4::Volley(bear, kind, shift)) {
+                SCOPED_TRACE("bear " + std::to_string(bear) + " throw " + std::to_string(kind) + " shift " +
+                             std::to_string(shift));
+                EXPECT_LE(MiniLevel4::Volley(bear, kind, shift).size(), static_cast<std::size_t>(MiniLevel4::kMostLanes));
+                Vec2 at = launch.position;
+                for (int frame = 0; frame < 60 * 12; ++frame) {
+                    if (std::fabs(at.x) - 0.5f <= hedgeHalf) {
+                        EXPECT_LE(std::fabs(at.y), hedgeEnd) << "round the end of the hedge";
+                        break;  // the hedge stops it
+                    }
+                    EXPECT_LT(at.x * own, 0.0f) << "in the thrower's half";
+                    if (std::fabs(at.x) > kViewX + 2.0f || std::fabs(at.y) > kViewY + 2.0f) break;
+                    at = at + launch.velocity * (1.0f / 60.0f);
+                }
+            }
+            int signs = 0;
+            for (const Entry& e : file.entries)
+                if (e.object->name == std::string("Sign") + (bear == PLAYER1 ? "P1" : "P2") +
+                                           (kind == 0 ? "Across" : kind == 1 ? "Down" : "Slanting")) {
+                    ++signs;
+                    EXPECT_EQ(e.texture(), "SpawnIndicator");
+                    EXPECT_LT(e.position().x * own, 0.0f) << "the sign stands where the volley comes in";
+                }
+            EXPECT_EQ(signs, 1);
+        }
+    }
+}
+
+// The grid's squares are drawn where the bears stand on them.
+void CheckGridField(TestWorld&, const LevelFile& file) {
+    const MiniLevel6 level;
+    std::vector<Vec2> drawn;
+    for (const Entry& e : file.entries)
+        if (e.texture() == "GridLocation") drawn.push_back(e.position());
+    ASSERT_EQ(drawn.size(), 9u);
+    for (const GridCell& cell : level.cells)
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), cell.position), drawn.end())
+            << "no square at " << cell.position.x << ", " << cell.position.y;
+    EXPECT_TRUE(file.Trees().empty()) << "nothing solid between the squares";
+}
+
+// The coin hunt makes its coins and snowmen from the file's prototypes.
+void CheckCoinHuntField(TestWorld&, const LevelFile& file) {
+    struct Prototype {
+        int type;
+        const char* ai;
+        bool weapon;
+    };
+    const Prototype prototypes[] = {
+        {COIN, "", false},
+        {ENEMY1, "enemyAI", false},
+        {ENEMY2, "enemyAI", false},
+        {ENEMY3, "enemyRangedAI", true},
+        {EBULLET, "bulletAI", false},
+    };
+    for (const Prototype& p : prototypes) {
+        SCOPED_TRACE(p.type);
+        const std::vector<const Entry*> found = file.OfType(p.type);
+        ASSERT_EQ(found.size(), 1u);
+        const Entry& e = *found.front();
+        EXPECT_FALSE(e.object->alive) << "a prototype, not on the field";
+        EXPECT_TRUE(e.body()) << "bears find it by touching it";
+        EXPECT_EQ(e.aiType, p.ai);
+        EXPECT_EQ(e.object->Get<Component>(CT_WEAPON) != nullptr, p.weapon);
+    }
+    EXPECT_TRUE(file.Trees().empty()) << "coins must never lie inside something solid";
+}
+
 struct MinigameFile {
     const char* name;
     const char* panelTexture;
@@ -427,6 +520,9 @@ const MinigameFile kMinigameFiles[] = {
     {"Lvl1", "IglooGuardTutorial", CheckArena},
     {"Lvl2", "FrozenLakeTutorial", CheckArena},
     {"Lvl3", "AncientRuinsTutorial", CheckArena},
+    {"MiniLevel4", "Tutorial_MiniLevel4", CheckDuelField},
+    {"MiniLevel5", "Tutorial_MiniLevel5", CheckCoinHuntField},
+    {"MiniLevel6V2", "Tutorial_MiniLevel6", CheckGridField},
 };
 
 TEST(MinigameLevelFiles, LoadCleanlyAndHoldWhatTheirMinigameUses) {

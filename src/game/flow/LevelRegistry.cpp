@@ -14,6 +14,9 @@
 #include "game/minigames/MiniLevel1.h"
 #include "game/minigames/MiniLevel2.h"
 #include "game/minigames/MiniLevel3.h"
+#include "game/minigames/MiniLevel4.h"
+#include "game/minigames/MiniLevel5.h"
+#include "game/minigames/MiniLevel6.h"
 #include "game/minigames/MiniLevel8.h"
 #include "game/minigames/MiniLevel_Ball.h"
 
@@ -57,16 +60,26 @@ constexpr LevelRow kLevels[] = {
      .markers = {true, 0.07f, -0.07f},
      .scoreTextRow = 0.05f,
      .pageBears = {true, {{0.1396f, 0.4106f, 0.0645f, 21}, {0.3804f, 0.4966f, 0.0645f, 8}}}},
-    // No class yet: the bears' rules of the duel are kept for it.
     {.id = LEVEL_MINI4,
+     .create = &MakeLevel<MiniLevel4>,
      .name = "Snowball Duel",
+     .howToCard = "HowTo_MiniLevel4",
+     .markers = {true, 0.07f, -0.07f},
      .snowballHit = SnowballHit::RestartPlaceAfterCooldown,
      .restart = {{-17.0f, 1.0f}, {17.0f, 1.0f}},
      .throwKeys = true},
-    // No class yet: the bears' rules of the grid are kept for it.
+    {.id = LEVEL_MINI5,
+     .create = &MakeLevel<MiniLevel5>,
+     .name = "Coin Hunt",
+     .howToCard = "HowTo_MiniLevel5",
+     .markers = {true, 0.07f, -0.07f},
+     .scoreTextRow = 0.055f},
     {.id = LEVEL_MINI6,
+     .create = &MakeLevel<MiniLevel6>,
      .name = "Grid Hop",
+     .howToCard = "HowTo_MiniLevel6",
      .movement = MovementMode::Grid,
+     .markers = {true, 0.07f, -0.07f},
      .snowballHit = SnowballHit::GridCornerAfterCooldown},
     {.id = LEVEL_MINI1,
      .create = &MakeLevel<MiniLevel1>,

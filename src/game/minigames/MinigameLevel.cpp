@@ -39,10 +39,10 @@ constexpr float kEndKeySeconds = 3.0f;
 constexpr int kSkipKey = KeyOf('R');
 constexpr float kBearHalfSize = 0.5f;
 // The level file's objects that make up the HUD: plates for the scores and
-// the clock, and the crown game's message box. They stay where they are in
+// the clock, the bears' lives, and the crown game's message box. They stay where they are in
 // the world, so the winner zoom would tear them from the texts on them.
 constexpr const char* kHudObjects[] = {"roundScorePlate", "scoreBadgeP1", "scoreBadgeP2", "clockPlate",
-                                       "crownMessage"};
+                                       "livesPlateP1",    "livesPlateP2", "crownMessage"};
 
 void PlayFX(const char* alias) {
     if (Sound* sound = Sound::Instance()) sound->PlayFX(alias);
@@ -172,8 +172,10 @@ void MinigameLevel::ShowPauseMenuIfFrozen() {
     // Losing the window's focus or minimising it pauses the game from outside
     // the level. A pause that neither the pause menu, the intro nor the round
     // end explains would leave a frozen field, so the pause menu comes up: it
-    // says why nothing moves and offers the way back.
-    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
+    // says why nothing moves and offers the way back. A tutorial without
+    // start words still holds the game in the frame its time runs out: it
+    // lets go in the next one.
+    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f || heldByTutorial;
     if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner || HoldsPause()) return;
     menuOpen = true;
     menu->SwitchTo(SCREEN_PAUSE);

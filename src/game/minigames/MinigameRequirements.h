@@ -41,6 +41,9 @@ inline constexpr RequiredObject kRequiredObjects[] = {
     {LEVEL_GAME3, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_GAME3, BASE, "BaseP1", "player 1's igloo (an alive BASE object named \"BaseP1\")"},
     {LEVEL_GAME3, BASE, "BaseP2", "player 2's igloo (an alive BASE object named \"BaseP2\")"},
+    {LEVEL_MINI4, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_MINI5, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_MINI6, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
 };
 
 // The first requirement of `level` that no alive object of `objects` meets;

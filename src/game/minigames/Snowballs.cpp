@@ -1,14 +1,17 @@
 #include "game/minigames/Snowballs.h"
 
+#include <cmath>
 #include <memory>
 
 #include "effects/EmitterComp.h"
+#include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
 #include "game/gameplay/TimedProjectileAI.h"
 #include "graphics/Sprite.h"
 #include "objects/ComponentKinds.h"
 #include "objects/GameObject.h"
 #include "objects/GameObjectFactory.h"
+#include "objects/Transform.h"
 #include "objects/Vocabulary.h"
 #include "physics/Body.h"
 
@@ -40,6 +43,17 @@ GameObject* LaunchSnowball(const SnowballLaunch& launch, const char* trail) {
 
 void LaunchVolley(std::span<const SnowballLaunch> volley, const char* trail) {
     for (const SnowballLaunch& launch : volley) LaunchSnowball(launch, trail);
+}
+
+void ForgetFlownSnowballs(std::vector<GameObject*>& flying, Vec2 bounds) {
+    GameObjectFactory* factory = GameObjectFactory::Instance();
+    std::erase_if(flying, [&](GameObject* snowball) {
+        if (!snowball->alive) return true;
+        const Transform* t = TransformOf(snowball);
+        if (!t || (std::fabs(t->position.x) <= bounds.x && std::fabs(t->position.y) <= bounds.y)) return false;
+        if (factory) factory->Destroy(snowball);
+        return true;
+    });
 }
 
 }  // namespace TovaskEngine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/Vector.h"
 
@@ -21,5 +22,9 @@ struct SnowballLaunch {
 GameObject* LaunchSnowball(const SnowballLaunch& launch, const char* trail = "SnowIndicator");
 // A whole volley, in table order.
 void LaunchVolley(std::span<const SnowballLaunch> volley, const char* trail = "SnowIndicator");
+// Drops from `flying` the snowballs that have melted or hit something, and
+// destroys those whose centre lies beyond `bounds` on either axis (measured
+// from the field's middle): they have left the view for good.
+void ForgetFlownSnowballs(std::vector<GameObject*>& flying, Vec2 bounds);
 
 }  // namespace TovaskEngine

@@ -1,0 +1,70 @@
+#include "game/minigames/BearLives.h"
+
+#include <string>
+
+#include "effects/TweenEffects.h"
+#include "game/flow/MatchScore.h"
+#include "game/gameplay/PlayerAI.h"
+#include "game/gameplay/PlayerManager.h"
+#include "graphics/Graphics.h"
+#include "graphics/UiLayer.h"
+#include "objects/Vocabulary.h"
+#include "sound/Sound.h"
+
+namespace TovaskEngine {
+
+namespace {
+
+// The bear blinks for as long as a second hit cannot reach it (the
+// manager's respawn cooldown).
+constexpr float kBlinkSeconds = 3.0f;
+constexpr float kBlinkShownFrom = 0.05f;
+constexpr float kBlinkPeriod = 0.2f;
+
+constexpr const char* kLabels[2] = {"Lives Left (P1): ", "Lives Left (P2): "};
+
+}  // namespace
+
+void BearLives::Reset(PlayerManager& players) {
+    for (int i = 0; i < 2; ++i) {
+        if (playerAI* behaviour = players.BehaviourOfPlayer(i)) behaviour->lives = kStartingLives;
+        players.bears[static_cast<std::size_t>(i)].respawned = false;
+    }
+}
+
+int BearLives::CountRespawns(PlayerManager& players) {
+    bool out[2] = {false, false};
+    for (int i = 0; i < 2; ++i) {
+        BearState& state = players.bears[static_cast<std::size_t>(i)];
+        playerAI* behaviour = players.BehaviourOfPlayer(i);
+        if (!state.respawned || !behaviour) continue;
+        state.respawned = false;
+        if (behaviour->lives > 0) --behaviour->lives;
+        out[i] = behaviour->lives <= 0;
+        if (Sound* sound = Sound::Instance()) sound->PlayFX("FXLifeLost");
+        if (TweenEffects* tweens = TweenEffects::Instance())
+            tweens->AddBlink(state.bear, kBlinkSeconds, kBlinkShownFrom, kBlinkPeriod);
+    }
+    if (out[0] && out[1]) {
+        for (int i = 0; i < 2; ++i) players.BehaviourOfPlayer(i)->lives = 1;
+        return kNoWinner;
+    }
+    if (out[0]) return PLAYER2;
+    if (out[1]) return PLAYER1;
+    return kNoWinner;
+}
+
+void BearLives::Draw(PlayerManager& players) {
+    Graphics* graphics = Graphics::Instance();
+    if (!graphics) return;
+    for (int i = 0; i < 2; ++i) {
+        const playerAI* behaviour = players.BehaviourOfPlayer(i);
+        if (!behaviour) continue;
+        // Texts are placed by their top-left pixel.
+        float x = 0.0f, y = 0.0f;
+        graphics->WorldToScreen(kTextAt[i].x, kTextAt[i].y, x, y);
+        graphics->QueueText(kLabels[i] + std::to_string(behaviour->lives), {x, y - UiLayer::kFontPixels / 2.0f});
+    }
+}
+
+}  // namespace TovaskEngine
