@@ -71,6 +71,7 @@ struct LevelRow {
     const char* name = "";              // the name the board and the content tools show
 
     int howToFrame = kHowToOverview;  // cell of the how-to sheet
+    const char* howToCard = "";       // texture alias of the level's own how-to card ("": the how-to sheet's cell)
     int devKey = 0;                   // development jump key (0: none)
     bool pauseAfterJump = false;      // the jump opens the pause menu
     // Drawn for matches; the board shows it at `boardSlot` with `boardIcon`.
