@@ -168,7 +168,9 @@ void MinigameLevel::ShowPauseMenuIfFrozen() {
     // the level. A pause that neither the pause menu, the intro nor the round
     // end explains would leave a frozen field, so the pause menu comes up: it
     // says why nothing moves and offers the way back.
-    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f;
+    // A tutorial that has just run out still holds the pause for this frame
+    // (a level without start words lets go of it in the next).
+    const bool introRunning = tutorialTime > 0.0f || readyTime >= 0.0f || heldByTutorial;
     if (!menu || menuOpen || !GamePaused() || introRunning || roundWinner != kNoWinner) return;
     menuOpen = true;
     menu->SwitchTo(SCREEN_PAUSE);

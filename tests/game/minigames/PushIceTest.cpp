@@ -92,7 +92,7 @@ TEST(PushIce, PlayerOnePushesItsBlockRoundTheRockOntoItsMarkAndWins) {
     GameObject* block = level->blocks[0];
 
     // Left until the rock stops the block: its left side rests on the rock's right side.
-    Hold(world, KeyOf('A'), 3.0f);
+    Hold(world, KeyOf('A'), 3.5f);
     EXPECT_NEAR(PositionOf(block).x, -9.5f + 1.0f + 0.9f, 1e-3f);
     EXPECT_NEAR(PositionOf(block).y, 0.0f, 1e-3f);
     // Round below it, then up to the rink's top rim.
