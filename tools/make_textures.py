@@ -1743,6 +1743,10 @@ def tex_free_play_button():
 # the rocks that stop the blocks, and the level's how-to card.
 
 
+# Push Ice has no start words, so nothing skips its tutorial page.
+TEXTURES["PushIceTutorial"] = (1, 1, lambda: scenes.make_tutorial(
+    "PushIceTutorial", footer="Play starts as this page fades    \u2022    "
+    "Esc pauses"))
 TEXTURES["HowTo_PushIceLevel"] = (1, 1, lambda: scenes.make_tutorial(
     "PushIceTutorial", 640, 384, footer=scenes.HOW_TO_FOOTER))
 
