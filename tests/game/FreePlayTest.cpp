@@ -214,3 +214,22 @@ TEST(FreePlay, ARoundEndsBackOnTheListAndLeavesTheMatchScoreAlone) {
         EXPECT_FALSE(world.logic->freePlayRound);
     }
 }
+
+TEST(FreePlay, LeavingARoundThroughThePauseMenuGoesBackToTheList) {
+    const std::vector<LevelRow> table = TableWithProbes();
+    TestWorld world(table);
+    roundDecided = false;
+    OpenFreePlay(world);
+    SelectByKeys(world, kZoomProbeId);
+    world.Tap(VK_RETURN);
+    ASSERT_EQ(world.logic->GetCurrentLevelId(), kZoomProbeId);
+    world.Tap(KeyOf('R'));
+    world.Tap(VK_ESCAPE);  // the pause menu, on "Resume"
+    world.Tap(VK_DOWN);    // "Main menu"
+    world.Tap(VK_RETURN);  // its question, on "No"
+    world.Tap(VK_DOWN);    // "Yes, leave"
+    world.Tap(VK_RETURN);
+    ASSERT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
+    EXPECT_EQ(CurrentScreen(world), SCREEN_FREE_PLAY);
+    EXPECT_EQ(List(world)->Entries()[List(world)->Selected()]->id, kZoomProbeId);
+}

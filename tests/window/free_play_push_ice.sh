@@ -22,11 +22,12 @@ wait_for_window || { cat "$log"; exit 1; }
 wait_until_viewable
 
 last_frame() { grep -o '^frame [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2; }
-# Waits until N more updated frames (rounded up to the next state line) have run.
+# Waits until at least N more updated frames have run (the last state line
+# may be up to 59 frames old, and the wait ends on a state line).
 wait_frames() {
   local start target
   start=$(last_frame); start=${start:-0}
-  target=$((start + $1))
+  target=$((start + $1 + 60))
   for _ in $(seq 1 3000); do
     [ "$(last_frame)" -ge "$target" ] 2>/dev/null && return 0
     kill -0 "$GAME_PID" 2>/dev/null || return 1
@@ -49,15 +50,15 @@ press Up; press Return            # the last entry: Push Ice
 wait_frames 60
 grep -q "^Free Play: Push Ice$" "$log" || fail "Enter on the list's last entry did not start Push Ice"
 # The tutorial holds the round for 7 s.
-wait_frames 600
+wait_frames 480
 
-push a 240                        # left to the rock
+push a 180                        # left to the rock
 hold s 0.6; hold a 0.28           # round below the block
-push w 480                        # up to the top rim
+push w 420                        # up to the top rim
 hold d 1.0; hold w 0.32           # round to its right
 push a 480                        # left past the rock to the rim
 hold w 1.0; hold a 0.3            # over it
-push s 720                        # down into the nook, onto the mark
+push s 600                        # down into the nook, onto the mark
 
 for _ in $(seq 1 300); do
   grep -q "Free Play round over: player 1 won" "$log" && break

@@ -306,7 +306,10 @@ bool MenuButton::HandleKey(int key) {
                 Place(confirm->object, 0.0f, 0.0f, 10.0f, 5.0f, 1.59f);
         } else if (name == "ConfirmMainMenu") {
             pressed = false;
-            GameLogic::Instance()->ReturnToMainMenu();
+            // A Free Play round was started from the list: it goes back there.
+            GameLogic* logic = GameLogic::Instance();
+            if (logic->freePlayRound) logic->ReturnToFreePlay();
+            else logic->ReturnToMainMenu();
             return true;
         } else if (name == "ResumeGame") {
             pressed = false;
