@@ -1719,12 +1719,12 @@ def tex_free_play_row():
 
 @texture("FreePlayCardLine")
 def tex_free_play_card_line():
-    """Laid over the how-to card's last line (11.2 x 0.72 units), on the
+    """Laid over the how-to card's last line (11.2 x 0.5 units), on the
     card's own paper."""
-    w, h = 560, 36
+    w, h = 672, 30
     c = Canvas(w, h, bg=scenes.PAGE_FILL)
     c.text(w / 2, h / 2, "Enter plays a round    \u2022    Esc goes back",
-           17, fill=mix(INK, WHITE, 0.25))
+           21, fill=mix(INK, WHITE, 0.25))
     return c.finish()
 
 

@@ -45,7 +45,7 @@ constexpr float kCardDepth = 1.6f;
 // reader back to the pause menu; here a strip with the list's own line
 // lies over it (the line sits at 0.948 of the card's height).
 constexpr float kCardLineY = kCardY - kCardHalf[1] + 0.948f * 2.0f * kCardHalf[1];
-constexpr float kCardLineHalf[2] = {5.6f, 0.36f};
+constexpr float kCardLineHalf[2] = {5.6f, 0.25f};  // clear of the page's rim below
 constexpr float kCardLineDepth = 1.601f;
 // The names are only drawn once the screen has nearly faded in: text is
 // drawn over every picture and would show through the fade and the black
