@@ -120,7 +120,8 @@ constexpr LevelRow kLevels[] = {
     {.id = LEVEL_PUSH_ICE,
      .create = &MakeLevel<PushIceLevel>,
      .name = "Push Ice",
-     .howToCard = "HowTo_PushIceLevel"},
+     .howToCard = "HowTo_PushIceLevel",
+     .markers = {true, 0.0f, 0.0f}},
     // The editor comes with the editor build; without it its key only says so.
     {.id = LEVEL_EDITOR, .name = "Editor", .devKey = VK_F7, .pauseAfterJump = true},
 };
