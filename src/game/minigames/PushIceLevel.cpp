@@ -1,3 +1,5 @@
+// Push Ice's visit: finding the blocks, marks, rocks and rink in the level
+// file, the pushes of every frame of play, and the win rule.
 #include "game/minigames/PushIceLevel.h"
 
 #include <string>
