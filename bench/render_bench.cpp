@@ -137,7 +137,12 @@ constexpr RenderScene kScenes[] = {
     {"BoardPaused", LEVEL_SELECTION, nullptr, {VK_ESCAPE}, 3.0f},
     // A minigame's pause menu, its "Main menu" question open.
     {"LeaveMatchQuestion", LEVEL_BALL, nullptr, {KeyOf('R'), VK_ESCAPE, VK_DOWN, VK_RETURN}, 3.0f},
-    {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 2.0f},
+    {"HowToPlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_DOWN, VK_RETURN}, 2.0f},
+    // The Free Play list with its names and the first level's card.
+    {"FreePlay", LEVEL_MAIN_MENU, nullptr, {VK_DOWN, VK_RETURN}, 3.0f},
+    // Push Ice: its tutorial over the rink, then play (it has no start words).
+    {"PushIceTutorial", LEVEL_PUSH_ICE, nullptr, {}, 3.0f},
+    {"PushIcePlay", LEVEL_PUSH_ICE, nullptr, {}, 9.0f},
     // Snow Race and Snow Dodge: the tutorial panel over the field, then play
     // after R skipped the tutorial, with volleys in flight.
     {"SnowRaceTutorial", LEVEL_MINI1, nullptr, {}, 3.0f},

@@ -17,7 +17,8 @@ ASSETS = os.path.join(ROOT, "Assets")
 # listed top to bottom as they stand on the page, so Down moves down.
 MENU = [
     ("LogoScreen", []),
-    ("MainMenu", ["Play", "HowToPlayButton", "Credits", "QuitGame"]),
+    ("MainMenu", ["Play", "FreePlayButton", "HowToPlayButton", "Credits",
+                  "QuitGame"]),
     ("CharSelectScreen", []),
     ("PauseScreen", ["ResumeGame", "MainMenuButton", "FullScreen",
                      "HowToPlayButton", "QuitGame"]),
@@ -29,6 +30,8 @@ MENU = [
     # Asked before the pause menu's "Main menu" leaves the match; "No" first
     # as on the quit question.
     ("ConfirmMainMenuScreen", ["NoQuit", "ConfirmMainMenu"]),
+    # Every minigame by name, drawn by the game from its level table.
+    ("FreePlayScreen", []),
 ]
 
 

@@ -1832,6 +1832,162 @@ def tex_menu_buttons():
 
 
 # ---------------------------------------------------------------------------
+# Free Play: the main menu's list of every minigame. The game draws the
+# names as text over the panel at the left and the selected minigame's
+# how-to card in the frame at the right; the picture spans 42 x 24 units.
+
+
+def free_play_px(x, y, w, h):
+    """World (x, y) on the Free Play picture -> its pixels."""
+    return (x + 21.0) * w / 42.0, (y + 12.0) * h / 24.0
+
+
+@texture("FreePlayScreen")
+def tex_free_play_screen():
+    w, h = 1024, 586
+    c = backdrop(w, h, "FreePlayScreen", trees=5)
+    title_text(c, w / 2, h * 0.085, "Free Play", 70, colour=SNOW)
+    # The list: rows from y -6.3, 1.36 apart; the names start at x -17.3.
+    x0, y0 = free_play_px(-19.6, -7.4, w, h)
+    x1, y1 = free_play_px(-1.8, 10.0, w, h)
+    panel(c, x0, y0, x1, y1, fill=scenes.PAGE_FILL, radius=24)
+    # The card: centre (9.7, 0.3), half size (9.5, 5.7).
+    cx0, cy0 = free_play_px(-0.2, -6.1, w, h)
+    cx1, cy1 = free_play_px(19.6, 6.7, w, h)
+    c.rect(cx0 + 4, cy0 + 7, cx1 + 4, cy1 + 7, fill=(43, 52, 84, 90),
+           radius=22)
+    c.rect(cx0, cy0, cx1, cy1, fill=(214, 234, 248, 255), outline=INK,
+           width=4, radius=22)
+    for x in (cx0 + 16, cx1 - 16):
+        for y in (cy0 + 16, cy1 - 16):
+            art.snowflake(c, x, y, 8, colour=ICE_DEEP, width=2.5)
+    _, ty = free_play_px(0, 7.9, w, h)
+    c.fit_text((cx0 + cx1) / 2, ty, "One round, just for fun: "
+               "it counts for no match.", 19, cx1 - cx0,
+               fill=INK, stroke=2, stroke_fill=WHITE)
+    c.text(w * 0.5, h * 0.965,
+           "\u2191 \u2193  choose    Enter  play    Esc  back", 20,
+           fill=INK, stroke=2, stroke_fill=WHITE)
+    return c.finish()
+
+
+@texture("FreePlayRow")
+def tex_free_play_row():
+    """The highlight behind the selected name (16.6 x 1.32 units)."""
+    w, h = 768, 64
+    c = Canvas(w, h)
+    c.rect(4, 6, w - 4, h - 4, fill=GOLD, outline=INK, width=3.5,
+           radius=(h - 10) / 2)
+    c.rect(24, 12, w - 24, 20, fill=(255, 244, 190), radius=4)
+    art.snowflake(c, w - 30, h / 2 + 1, 12, colour=WHITE, width=3)
+    return c.finish()
+
+
+@texture("FreePlayCardLine")
+def tex_free_play_card_line():
+    """Laid over the how-to card's last line (11.2 x 0.5 units), on the
+    card's own paper."""
+    w, h = 672, 30
+    c = Canvas(w, h, bg=scenes.PAGE_FILL)
+    c.text(w / 2, h / 2, "Enter plays a round    \u2022    Esc goes back",
+           21, fill=mix(INK, WHITE, 0.25))
+    return c.finish()
+
+
+@texture("FreePlayButton", 2, 6)
+def tex_free_play_button():
+    # The main menu's "Free Play": cell 0 normal, cell 6 highlighted, as
+    # the shared button sheet pairs its looks.
+    cells = [None] * 12
+    cells[0] = menu_button("Free Play", False)
+    cells[6] = menu_button("Free Play", True)
+    return sheet(cells, 6, 256, 168)
+
+
+# ---------------------------------------------------------------------------
+# Push Ice (level file "rocklvl"): the rink, the bears' blocks and marks,
+# the rocks that stop the blocks, and the level's how-to card.
+
+
+# Push Ice has no start words, so nothing skips its tutorial page.
+TEXTURES["PushIceTutorial"] = (1, 1, lambda: scenes.make_tutorial(
+    "PushIceTutorial", footer="Play starts as this page fades    \u2022    "
+    "Esc pauses", keys=False))
+TEXTURES["HowTo_PushIceLevel"] = (1, 1, lambda: scenes.make_tutorial(
+    "PushIceTutorial", 640, 384, footer=scenes.HOW_TO_FOOTER))
+
+
+@texture("iceRink")
+def tex_ice_rink():
+    """The rink (35.8 x 21 units): glassy ice with skate scratches inside a
+    snow rim; blocks keep to the ice."""
+    w, h = 1024, 600
+    rng = art.rng_for("iceRink")
+    c = Canvas(w, h, ss=2)
+    c.rect(0, 0, w, h, fill=(206, 234, 249), outline=None, radius=40)
+    for _ in range(26):
+        x, y = rng.uniform(40, w - 40), rng.uniform(40, h - 40)
+        a = rng.uniform(0, math.pi)
+        ln = rng.uniform(40, 140)
+        c.line([(x, y), (x + math.cos(a) * ln, y + math.sin(a) * ln * 0.3)],
+               fill=(255, 255, 255, 150), width=rng.uniform(1.5, 3))
+    for _ in range(9):
+        x, y = rng.uniform(60, w - 60), rng.uniform(60, h - 60)
+        c.ellipse(x, y, rng.uniform(50, 120), rng.uniform(14, 30),
+                  fill=(224, 243, 252, 160), outline=None)
+    c.line([(w / 2, 24), (w / 2, h - 24)], fill=(236, 120, 124, 120),
+           width=5)
+    c.circle(w / 2, h / 2, 60, fill=None, outline=(120, 170, 220, 140),
+             width=5)
+    c.rect(3, 3, w - 3, h - 3, fill=None, outline=INK, width=6, radius=40)
+    c.rect(12, 12, w - 12, h - 12, fill=None, outline=WHITE, width=5,
+           radius=32)
+    return c.finish()
+
+
+def ice_block_for(colour):
+    c = Canvas(128, 128)
+    c.soft_shadow(64, 112, 54, 10)
+    scenes.ice_cube(c, 64, 62, 54, colour)
+    return c.finish()
+
+
+TEXTURES["iceBlockP1"] = (1, 1, lambda: ice_block_for(RED))
+TEXTURES["iceBlockP2"] = (1, 1, lambda: ice_block_for(GREEN_DARK))
+
+
+def ice_mark_for(colour):
+    c = Canvas(128, 128)
+    scenes.ice_mark(c, 64, 64, 58, colour)
+    return c.finish()
+
+
+TEXTURES["iceMarkP1"] = (1, 1, lambda: ice_mark_for(RED))
+TEXTURES["iceMarkP2"] = (1, 1, lambda: ice_mark_for(GREEN_DARK))
+
+
+def rock_wall(w, h, name):
+    """A rock drawn to fill its box: blocks and bears stop at its edges."""
+    rng = art.rng_for(name)
+    c = Canvas(w, h)
+    c.rect(3, 3, w - 3, h - 3, fill=STONE, outline=INK, width=4,
+           radius=min(w, h) * 0.3)
+    for _ in range(max(2, h // 70)):
+        y = rng.uniform(0.15, 0.85) * h
+        c.line([(w * 0.2, y), (w * 0.5, y + 10), (w * 0.75, y - 4)],
+               fill=mix(STONE, INK, 0.35), width=3)
+    c.rect(w * 0.12, 8, w * 0.88, min(h * 0.3, 60), fill=SNOW,
+           radius=min(w, h) * 0.2)
+    c.rect(3, 3, w - 3, h - 3, fill=None, outline=INK, width=4,
+           radius=min(w, h) * 0.3)
+    return c.finish()
+
+
+TEXTURES["iceRockTall"] = (1, 1, lambda: rock_wall(128, 448, "iceRockTall"))
+TEXTURES["iceRockSmall"] = (1, 1, lambda: rock_wall(128, 128, "iceRockSmall"))
+
+
+# ---------------------------------------------------------------------------
 # Snowball minigames: the ground seen from above, a trodden path, the finish.
 
 

@@ -382,6 +382,71 @@ def scene_coin_pairs(c, x0, y0, w, h):
     mini_bear(c, x0 + 56 * u, y0 + h * 0.5, 14 * u, "greenPlayer", (1, 1), 2)
 
 
+def ice_cube(c, cx, cy, half, colour):
+    """An ice block seen from above, its rim in the owning player's colour."""
+    c.rect(cx - half, cy - half, cx + half, cy + half,
+           fill=mix(ICE, WHITE, 0.25), outline=colour, width=half * 0.22,
+           radius=half * 0.22)
+    c.polygon([(cx - half * 0.7, cy - half * 0.7), (cx + half * 0.1,
+               cy - half * 0.7), (cx - half * 0.7, cy + half * 0.1)],
+              fill=(255, 255, 255, 190))
+    c.line([(cx + half * 0.25, cy + half * 0.65), (cx + half * 0.65,
+            cy + half * 0.25)], fill=WHITE, width=half * 0.12)
+    c.rect(cx - half, cy - half, cx + half, cy + half, fill=None,
+           outline=INK, width=half * 0.08, radius=half * 0.22)
+
+
+def ice_mark(c, cx, cy, half, colour):
+    """A bear's mark on the ice: a dashed square in its colour, a paw inside."""
+    c.rect(cx - half, cy - half, cx + half, cy + half,
+           fill=mix(colour, WHITE, 0.7), radius=half * 0.2)
+    n = 6
+    for side in range(4):
+        for k in range(n):
+            t0, t1 = (k + 0.2) / n, (k + 0.75) / n
+            a = (-half + 2 * half * t0, -half + 2 * half * t1)
+            if side == 0:
+                pts = [(cx + a[0], cy - half), (cx + a[1], cy - half)]
+            elif side == 1:
+                pts = [(cx + a[0], cy + half), (cx + a[1], cy + half)]
+            elif side == 2:
+                pts = [(cx - half, cy + a[0]), (cx - half, cy + a[1])]
+            else:
+                pts = [(cx + half, cy + a[0]), (cx + half, cy + a[1])]
+            c.line(pts, fill=colour, width=half * 0.12)
+    art.paw(c, cx, cy, half * 0.6, mix(colour, WHITE, 0.2))
+
+
+def scene_push_ice(c, x0, y0, w, h):
+    """The rink as the level lays it out, mirrored: each bear pushes its
+    block round a rock to its mark in the nook at its own end."""
+    scene_field(c, x0, y0, w, h, (206, 234, 249))
+    u = w / 100
+    cy = y0 + h * 0.5
+    for side, colour, skin in ((-1, RED, "redPlayer"),
+                               (1, GREEN_DARK, "greenPlayer")):
+        def X(v):
+            return x0 + 50 * u + side * v * u
+        # Rock, ledge under the mark, the mark, the block and its way there.
+        art_rock(c, X(24), cy, 3 * u, 9 * u)
+        art_rock(c, X(43), cy + 13 * u, 3.5 * u, 2.6 * u)
+        ice_mark(c, X(43), cy + 7 * u, 3.5 * u, colour)
+        ice_cube(c, X(12), cy, 3.5 * u, colour)
+        path = [(X(17), cy), (X(17), y0 + h * 0.16), (X(43), y0 + h * 0.16),
+                (X(43), cy + 1 * u)]
+        c.line(path, fill=mix(colour, WHITE, 0.35), width=u * 0.9)
+        art.arrow(c, path[-1][0], path[-1][1] - 4 * u, path[-1][0],
+                  path[-1][1], colour=mix(colour, WHITE, 0.35), width=u * 0.9)
+        mini_bear(c, X(5), cy + 1 * u, 14 * u, skin, (-side, 0), 1)
+
+
+def art_rock(c, cx, cy, hw, hh):
+    c.rect(cx - hw, cy - hh, cx + hw, cy + hh, fill=STONE, outline=INK,
+           width=max(1.5, hw * 0.12), radius=hw * 0.45)
+    c.rect(cx - hw * 0.8, cy - hh * 0.9, cx + hw * 0.5, cy - hh * 0.45,
+           fill=SNOW, radius=hw * 0.3)
+
+
 def heart(c, cx, cy, r, colour):
     c.circle(cx - r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
     c.circle(cx + r * 0.5, cy - r * 0.2, r * 0.55, fill=colour)
@@ -514,6 +579,7 @@ SCENES = {
     "duel_hedge": scene_duel_hedge, "grid_lanes": scene_grid_lanes,
     "coin_pairs": scene_coin_pairs,
 }
+SCENES["push_ice"] = scene_push_ice
 
 
 # ---------------------------------------------------------------------------
@@ -777,6 +843,15 @@ TUTORIALS = {
          "  the last bear with lives wins."],
         [MOVE_KEYS[0]], [MOVE_KEYS[1]], "hop", "hop"),
 }
+TUTORIALS["PushIceTutorial"] = (
+    "Push Ice", "push_ice",
+    ["Push your ice block onto your mark!",
+     "* Walk into a block to push it.",
+     "* Blocks stop at rocks and at the rim.",
+     "* Your mark waits in the nook at your end:",
+     "  go round the rock, then push it down.",
+     "* Either bear can push either block."],
+    [MOVE_KEYS[0]], [MOVE_KEYS[1]], "move / push", "move / push")
 
 # The arenas' fire keys: the ready keys of character selection.
 FIRE_KEYS = (["Space"], ["Ctrl"])

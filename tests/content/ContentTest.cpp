@@ -102,15 +102,16 @@ struct MenuPage {
     std::string_view meaning;
     std::vector<std::string_view> buttons;
 };
-const std::array<MenuPage, 8> kMenuPages = {{
+const std::array<MenuPage, 9> kMenuPages = {{
     {"logo", {}},
-    {"main menu", {"Play", "HowToPlayButton", "Credits", "QuitGame"}},
+    {"main menu", {"Play", "FreePlayButton", "HowToPlayButton", "Credits", "QuitGame"}},
     {"character selection", {}},
     {"pause", {"ResumeGame", "MainMenuButton", "FullScreen", "HowToPlayButton", "QuitGame"}},
     {"credits", {}},
     {"confirm quit", {"NoQuit", "ConfirmQuitGame"}},
     {"how to play", {}},
     {"confirm main menu", {"NoQuit", "ConfirmMainMenu"}},
+    {"free play", {}},
 }};
 
 // ---------------------------------------------------------------------------

@@ -106,14 +106,15 @@ TEST(GameFlow, MenuArrowsWrapAndEnterActsOnTheHighlightedButton) {
     TestWorld world;
     EnterMainMenu(world);
     MenuScreen* main = CurrentMenu(world)->CurrentScreen();
-    ASSERT_EQ(main->buttons.size(), 4u);
+    ASSERT_EQ(main->buttons.size(), 5u);
     world.Tap(VK_UP);
-    EXPECT_EQ(main->selected, 3);  // wrapped from the first to the last
-    EXPECT_EQ(SpriteOf(main->buttons[3]->object)->frame, 27 + 6);
+    EXPECT_EQ(main->selected, 4);  // wrapped from the first to the last
+    EXPECT_EQ(SpriteOf(main->buttons[4]->object)->frame, 27 + 6);
     world.Tap(VK_DOWN);
     EXPECT_EQ(main->selected, 0);
 
     // Credits, then Escape back to the main screen.
+    world.Tap(VK_DOWN);
     world.Tap(VK_DOWN);
     world.Tap(VK_DOWN);
     EXPECT_EQ(main->buttons[main->selected]->name, "Credits");

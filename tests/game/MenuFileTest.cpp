@@ -146,15 +146,15 @@ TEST(MenuFile, AProblemIsToldOncePerRunUntilTheFileChanges) {
 
 TEST(MenuFile, ShippedMenuHasTheScreensAndButtonsTheGameAddresses) {
     const auto screens = ReadMenuFile("../Assets/MenuPath.txt");
-    ASSERT_GE(screens.size(), 8u);
-    const std::vector<std::string> main = {"Play", "HowToPlayButton", "Credits", "QuitGame"};
+    ASSERT_GE(screens.size(), 9u);
+    const std::vector<std::string> main = {"Play", "FreePlayButton", "HowToPlayButton", "Credits", "QuitGame"};
     const std::vector<std::string> pause = {"ResumeGame", "MainMenuButton", "FullScreen", "HowToPlayButton",
                                             "QuitGame"};
     EXPECT_EQ(screens[1].buttons, main);
     EXPECT_EQ(screens[3].buttons, pause);
     EXPECT_EQ(screens[5].buttons, (std::vector<std::string>{"NoQuit", "ConfirmQuitGame"}));
     EXPECT_EQ(screens[7].buttons, (std::vector<std::string>{"NoQuit", "ConfirmMainMenu"}));
-    for (int empty : {0, 2, 4, 6}) EXPECT_TRUE(screens[empty].buttons.empty()) << empty;
+    for (int empty : {0, 2, 4, 6, 8}) EXPECT_TRUE(screens[empty].buttons.empty()) << empty;
 }
 
 }  // namespace

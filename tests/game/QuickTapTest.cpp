@@ -28,5 +28,5 @@ TEST(QuickTap, TapsBetweenFramesMoveTheHighlightAndPressTheButton) {
 
     world.keys.TapBetweenFrames(VK_RETURN);
     world.Step();
-    EXPECT_EQ(menu->GetCurrentScreen(), SCREEN_HOW_TO_PLAY);
+    EXPECT_EQ(menu->GetCurrentScreen(), SCREEN_FREE_PLAY);
 }

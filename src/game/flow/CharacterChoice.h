@@ -25,6 +25,34 @@ struct CharacterChoice {
         p1Index = p2Index = 0;
         p1Character = p2Character = characterNames[0];
     }
+
+    // Character selection's picks (indices into characterNames). They are
+    // also kept beyond the main menu's reset, for rounds outside a match.
+    void Pick(int p1, int p2) {
+        p1Index = p1;
+        p2Index = p2;
+        p1Character = characterNames[p1];
+        p2Character = characterNames[p2];
+        lastPicks[0] = p1;
+        lastPicks[1] = p2;
+        picked = true;
+    }
+
+    // Dresses the bears as they were last picked, or as at start-up when
+    // nobody has picked yet in this run.
+    void UseLastPicks() {
+        // The start-up skins, pink and green, tell the bears apart.
+        const int p1 = picked ? lastPicks[0] : 0;
+        const int p2 = picked ? lastPicks[1] : 1;
+        p1Index = p1;
+        p2Index = p2;
+        p1Character = characterNames[p1];
+        p2Character = characterNames[p2];
+    }
+
+private:
+    bool picked = false;
+    int lastPicks[2] = {0, 0};
 };
 
 CharacterChoice& characterChoice();

@@ -12,6 +12,7 @@
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/LevelSelection.h"
+#include "game/flow/MainMenuLevel.h"
 #include "game/flow/Menu.h"
 #include "game/flow/ObjectHelpers.h"
 #include "game/gameplay/AI.h"
@@ -174,7 +175,9 @@ void GameLogic::CreateCursor() {
     cursor = mouse;
 }
 
-void GameLogic::ChangeLevel(int id) {
+void GameLogic::ChangeLevel(int id) { EnterLevel(id, false, false); }
+
+void GameLogic::EnterLevel(int id, bool asMatchRound, bool asFreePlayRound) {
     const auto found = levels.find(id);
     if (found == levels.end()) {
         std::printf("GameLogic: there is no level with id %d; staying in level %d\n", id, currentLevelId);
@@ -182,7 +185,6 @@ void GameLogic::ChangeLevel(int id) {
     }
     if (Sound* sound = Sound::Instance()) sound->StopAll();
     levelSwitched = true;
-    matchRound = false;
     IGameLevel* leaving = currentLevel;
     if (leaving) leaving->Free();
     if (Graphics* graphics = Graphics::Instance()) {
@@ -205,6 +207,9 @@ void GameLogic::ChangeLevel(int id) {
     }
     currentLevel = found->second.get();
     currentLevelId = id;
+    // Known before the new level loads: a Free Play round shows no match score.
+    matchRound = asMatchRound;
+    freePlayRound = asFreePlayRound;
     currentLevel->Initialize();
 }
 
@@ -443,8 +448,10 @@ void GameLogic::ShowRoundWinner(int winner) {
     }
 
     // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
-    // the digits already count the round just won.
-    for (size_t i = 0; i < r.p1Row.size() && i < r.p2Row.size() && i < 2; ++i) {
+    // the digits already count the round just won. A Free Play round belongs
+    // to no match: it shows the portraits without match digits or round counter.
+    const size_t rowEntries = freePlayRound ? 1 : 2;
+    for (size_t i = 0; i < r.p1Row.size() && i < r.p2Row.size() && i < rowEntries; ++i) {
         GameObject* p1 = r.p1Row[i];
         GameObject* p2 = r.p2Row[i];
         SetTransparency(p1, 1.0f);
@@ -465,7 +472,8 @@ void GameLogic::ShowRoundWinner(int winner) {
     }
 
     // The round counter reads: round <n> / 3 on a yellow strip.
-    for (GameObject* o : r.roundRow) SetTransparency(o, 1.0f);
+    if (!freePlayRound)
+        for (GameObject* o : r.roundRow) SetTransparency(o, 1.0f);
     if (r.roundRow.size() > 2) SetTexture(r.roundRow[2], r.Digit(score.roundsPlayed + 1));
 
     int p1Score = 0;
@@ -489,6 +497,12 @@ void GameLogic::UpdateRoundEndDisplay(float dt) {
 }
 
 void GameLogic::RecordRoundWinner(int winner) {
+    if (freePlayRound) {
+        std::printf("Free Play round over: %s; back to the Free Play list\n",
+                    winner == PLAYER1 ? "player 1 won" : winner == PLAYER2 ? "player 2 won" : "no winner");
+        ReturnToFreePlay();
+        return;
+    }
     if (!score.Count(winner))
         std::printf("The match is already decided; this round is not counted and the score stays\n");
     std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
@@ -499,9 +513,16 @@ void GameLogic::RecordRoundWinner(int winner) {
     ChangeLevel(LEVEL_SELECTION);
 }
 
-void GameLogic::StartMatchRound(int id) {
-    ChangeLevel(id);
-    matchRound = currentLevelId == id;
+void GameLogic::StartMatchRound(int id) { EnterLevel(id, true, false); }
+
+void GameLogic::StartFreePlayRound(int id) { EnterLevel(id, false, true); }
+
+void GameLogic::ReturnToFreePlay() {
+    const int played = currentLevelId;
+    const auto menu = levels.find(LEVEL_MAIN_MENU);
+    if (menu != levels.end())
+        if (auto* main = dynamic_cast<MainMenuLevel*>(menu->second.get())) main->OpenFreePlayOnLoad(played);
+    ChangeLevel(LEVEL_MAIN_MENU);
 }
 
 void GameLogic::ResetBoard() {

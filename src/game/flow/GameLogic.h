@@ -125,15 +125,23 @@ public:
     // Starts a minigame as the next round of the match (the board does this):
     // its round end goes back to the board.
     void StartMatchRound(int id);
+    // Starts a level as a round of its own, outside any match (the Free Play
+    // list does this): its round end goes back to the Free Play list and
+    // leaves the match score as it was.
+    void StartFreePlayRound(int id);
     // Ends the match for the main menu: the board's next match starts full.
     void ReturnToMainMenu();
+    // Back to the main menu's Free Play list, with the level just played
+    // selected; the match score and the bear picks stay as they are.
+    void ReturnToFreePlay();
     // Empties the board's record of minigames already played.
     void ResetBoard();
 
     void ShowRoundWinner(int winner);
     // Credits the round, prints the score and returns to the shuffle board;
     // a round that no match started (a development key) goes to the main
-    // menu instead, since there is no match to go on with.
+    // menu instead, since there is no match to go on with. A Free Play
+    // round counts for nothing and goes back to the Free Play list.
     void RecordRoundWinner(int winner);
     bool IsMatchOver() const { return score.IsMatchOver(); }
     void ResetMatch();
@@ -148,6 +156,8 @@ public:
     bool levelSwitched = false;
     // The current level was started by StartMatchRound; every other switch clears it.
     bool matchRound = false;
+    // The current level was started by StartFreePlayRound; every other switch clears it.
+    bool freePlayRound = false;
     LevelTransition transition;
     RoundEndDisplay roundEnd;
     MatchScore score;
@@ -160,6 +170,8 @@ public:
     IGameLevel* currentLevel = nullptr;
 
 private:
+    // The switch itself; the flags say what kind of round the new level is.
+    void EnterLevel(int id, bool asMatchRound, bool asFreePlayRound);
     void CreateCursor();
     void ResetRoundEndDisplay();
     void UpdateTransition(float dt);

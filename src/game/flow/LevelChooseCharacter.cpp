@@ -188,11 +188,7 @@ bool LevelChooseCharacter::RunCountdown(float dt) {
 
     // Written every frame, so the record holds the picks of the moment the
     // match starts; never written while someone may still change their mind.
-    CharacterChoice& choice = characterChoice();
-    choice.p1Index = p1Choice;
-    choice.p1Character = characterNames[p1Choice];
-    choice.p2Index = p2Choice;
-    choice.p2Character = characterNames[p2Choice];
+    characterChoice().Pick(p1Choice, p2Choice);
 
     endTimer -= dt;
     const float t = endTimer;

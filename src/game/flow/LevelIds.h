@@ -46,6 +46,8 @@ enum MenuScreenIndex : int {
     SCREEN_HOW_TO_PLAY = 6,
     // Asked before a match is left for the main menu.
     SCREEN_CONFIRM_MAIN_MENU = 7,
+    // The main menu's list of every minigame, each playable as a round of its own.
+    SCREEN_FREE_PLAY = 8,
 };
 
 }  // namespace TovaskEngine

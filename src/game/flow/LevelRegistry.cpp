@@ -19,6 +19,7 @@
 #include "game/minigames/MiniLevel6.h"
 #include "game/minigames/MiniLevel8.h"
 #include "game/minigames/MiniLevel_Ball.h"
+#include "game/minigames/PushIceLevel.h"
 
 namespace TovaskEngine {
 
@@ -155,6 +156,11 @@ constexpr LevelRow kLevels[] = {
      .scoreTextRow = 0.055f,
      .matchDigitsX = {0.65f, 1.95f},
      .pageBears = {true, {{0.3116f, 0.5826f, 0.0688f, 3}, {0.2256f, 0.5826f, 0.0688f, 5}}}},
+    {.id = LEVEL_PUSH_ICE,
+     .create = &MakeLevel<PushIceLevel>,
+     .name = "Push Ice",
+     .howToCard = "HowTo_PushIceLevel",
+     .markers = {true, 0.0f, 0.0f}},
     {.id = LEVEL_EDITOR, .create = &MakeEditorLevel, .name = "Editor", .devKey = VK_F7, .pauseAfterJump = true},
 };
 

@@ -8,9 +8,11 @@
 #include "engine/KeyboardState.h"
 #include "engine/Message.h"
 #include "engine/VirtualKeys.h"
+#include "game/flow/FreePlayList.h"
 #include "game/flow/GameLogic.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/LevelIds.h"
+#include "game/flow/MainMenuLevel.h"
 #include "game/flow/MenuFile.h"
 #include "game/flow/ObjectHelpers.h"
 #include "graphics/Graphics.h"
@@ -267,9 +269,20 @@ bool MenuButton::HandleKey(int key) {
                 Place(page->object, 0.0f, 0.0f, 14.99f, 9.0f, 1.9f);
                 // One page per minigame of the round pool; every other level
                 // (main menu, character selection, the board) shows the overview.
+                // A level with a card of its own shows that card instead.
                 const LevelRow* row = GameLogic::Instance()->Row(levelId);
-                if (Sprite* s = SpriteOf(page->object)) s->frame = row ? row->howToFrame : kHowToOverview;
+                if (Sprite* s = SpriteOf(page->object)) {
+                    const bool ownCard = row && *row->howToCard;
+                    s->texture = ownCard ? row->howToCard : page->name;
+                    s->frame = ownCard ? 0 : row ? row->howToFrame : kHowToOverview;
+                }
             }
+        } else if (name == "FreePlayButton") {
+            // Opens on the first entry every time; the pressed flag is
+            // cleared so that it cannot act again from the main screen.
+            pressed = false;
+            if (auto* mainMenu = dynamic_cast<MainMenuLevel*>(level))
+                if (FreePlayList* list = mainMenu->FreePlay()) list->Open(-1);
         } else if (name == "Credits") {
             menu->SwitchTo(SCREEN_CREDITS);
             if (MenuScreen* page = menu->Screen(SCREEN_CREDITS)) Place(page->object, 0.0f, 0.0f, 16.0f, 9.0f, 1.9f);
@@ -293,7 +306,10 @@ bool MenuButton::HandleKey(int key) {
                 Place(confirm->object, 0.0f, 0.0f, 10.0f, 5.0f, 1.59f);
         } else if (name == "ConfirmMainMenu") {
             pressed = false;
-            GameLogic::Instance()->ReturnToMainMenu();
+            // A Free Play round was started from the list: it goes back there.
+            GameLogic* logic = GameLogic::Instance();
+            if (logic->freePlayRound) logic->ReturnToFreePlay();
+            else logic->ReturnToMainMenu();
             return true;
         } else if (name == "ResumeGame") {
             pressed = false;

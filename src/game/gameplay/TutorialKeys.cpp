@@ -202,6 +202,14 @@ constexpr TutorialKeyCap kTutorialKeyCaps[] = {
     {"AncientRuinsTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
     {"AncientRuinsTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
     {"AncientRuinsTutorial", 1, &PlayerKeys::ready, 0.8434f, 0.7875f, 0.0520f},
+    {"PushIceTutorial", 0, &PlayerKeys::up, 0.2729f, 0.7573f, 0.0520f},
+    {"PushIceTutorial", 0, &PlayerKeys::left, 0.2402f, 0.8197f, 0.0520f},
+    {"PushIceTutorial", 0, &PlayerKeys::down, 0.2729f, 0.8197f, 0.0520f},
+    {"PushIceTutorial", 0, &PlayerKeys::right, 0.3057f, 0.8197f, 0.0520f},
+    {"PushIceTutorial", 1, &PlayerKeys::up, 0.7429f, 0.7573f, 0.0520f},
+    {"PushIceTutorial", 1, &PlayerKeys::left, 0.7102f, 0.8197f, 0.0520f},
+    {"PushIceTutorial", 1, &PlayerKeys::down, 0.7429f, 0.8197f, 0.0520f},
+    {"PushIceTutorial", 1, &PlayerKeys::right, 0.7757f, 0.8197f, 0.0520f},
 };
 
 }  // namespace

@@ -44,6 +44,11 @@ inline constexpr RequiredObject kRequiredObjects[] = {
     {LEVEL_MINI4, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_MINI5, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
     {LEVEL_MINI6, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
+    {LEVEL_PUSH_ICE, ICEBLOCK, "IceBlockP1", "player 1's ice block (an alive ICEBLOCK object named \"IceBlockP1\")"},
+    {LEVEL_PUSH_ICE, ICEBLOCK, "IceBlockP2", "player 2's ice block (an alive ICEBLOCK object named \"IceBlockP2\")"},
+    {LEVEL_PUSH_ICE, kAnyType, "IceMarkP1", "player 1's mark (an alive object named \"IceMarkP1\")"},
+    {LEVEL_PUSH_ICE, kAnyType, "IceMarkP2", "player 2's mark (an alive object named \"IceMarkP2\")"},
+    {LEVEL_PUSH_ICE, kAnyType, "Tutorial", "the tutorial panel (an alive object named \"Tutorial\")"},
 };
 
 // The first requirement of `level` that no alive object of `objects` meets;
