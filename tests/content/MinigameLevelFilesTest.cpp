@@ -400,8 +400,9 @@ void CheckArena(TestWorld&, const LevelFile& file) {
         EXPECT_TRUE(found.front()->body()) << "it touches what it meets";
         EXPECT_EQ(found.front()->aiType, p.ai);
     }
-    if (const std::vector<const Entry*> throwers = file.OfType(ENEMY3); !throwers.empty())
+    if (const std::vector<const Entry*> throwers = file.OfType(ENEMY3); !throwers.empty()) {
         EXPECT_NE(throwers.front()->object->GetComponent(CT_WEAPON), nullptr) << "a thrower throws";
+    }
 
     const std::vector<const Entry*> igloos = file.OfType(BASE);
     ASSERT_EQ(igloos.size(), 2u);

@@ -21,9 +21,6 @@ namespace TovaskEngine {
 
 namespace {
 
-// Levels that make up the game's own flow rather than a round to play.
-constexpr int kFlowLevels[] = {LEVEL_LOGO, LEVEL_SELECTION, LEVEL_CHOOSE_CHARACTER, LEVEL_MAIN_MENU, LEVEL_EDITOR};
-
 // The layout on the screen's picture, in world units: the picture is drawn
 // at scale (21, 12), so it spans x -21..21 and y -12..12. The names stand on
 // the panel at the left, one row each; the card fills the frame at the right.
@@ -51,8 +48,6 @@ constexpr float kCardLineDepth = 1.601f;
 // drawn over every picture and would show through the fade and the black
 // overlay of a level switch.
 constexpr float kTextShownFrom = 0.6f;
-
-bool IsFlowLevel(int id) { return std::find(std::begin(kFlowLevels), std::end(kFlowLevels), id) != std::end(kFlowLevels); }
 
 // The pixel where the point (x, y) of the plane z = depth is drawn.
 Vec2 PixelOf(const Graphics& graphics, float x, float y, float depth) {
