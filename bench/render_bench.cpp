@@ -456,7 +456,8 @@ std::vector<RenderScene> TableScenes() {
         names.push_back(base + "Tutorial");
         scenes.push_back({names.back().c_str(), row.id, nullptr, {}, 2.0f});
         names.push_back(base + "Play");
-        scenes.push_back({names.back().c_str(), row.id, nullptr, {KeyOf('R')}, 3.0f});
+        // Past a tutorial that cannot be skipped (7 s) too.
+        scenes.push_back({names.back().c_str(), row.id, nullptr, {KeyOf('R')}, 9.0f});
     }
     return scenes;
 }

@@ -125,13 +125,14 @@ TEST(FreePlay, ListsEveryMinigameRowOfTheTableAndNoFlowLevel) {
     EXPECT_EQ(list->Selected(), 0) << "the list opens on its first entry";
 
     std::vector<int> expected;
-    for (const LevelRow& row : table)
-        if (row.create && row.id != LEVEL_LOGO && row.id != LEVEL_SELECTION && row.id != LEVEL_CHOOSE_CHARACTER &&
-            row.id != LEVEL_MAIN_MENU && row.id != LEVEL_EDITOR)
-            expected.push_back(row.id);
+    for (bool pool : {true, false})
+        for (const LevelRow& row : table)
+            if (row.create && row.inPool == pool && row.id != LEVEL_LOGO && row.id != LEVEL_SELECTION &&
+                row.id != LEVEL_CHOOSE_CHARACTER && row.id != LEVEL_MAIN_MENU && row.id != LEVEL_EDITOR)
+                expected.push_back(row.id);
     std::vector<int> listed;
     for (const LevelRow* row : list->Entries()) listed.push_back(row->id);
-    EXPECT_EQ(listed, expected) << "every row with a class, in table order";
+    EXPECT_EQ(listed, expected) << "every row with a class, the pool's first, each in table order";
     EXPECT_NE(std::find(listed.begin(), listed.end(), kZoomProbeId), listed.end()) << "a new row appears by itself";
 
     // Once the screen has faded in, the names are drawn.

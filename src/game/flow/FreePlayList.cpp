@@ -66,6 +66,9 @@ std::vector<const LevelRow*> FreePlayRows(std::span<const LevelRow> table) {
     std::vector<const LevelRow*> rows;
     for (const LevelRow& row : table)
         if (row.create && !IsFlowLevel(row.id)) rows.push_back(&row);
+    // The match's minigames first: they are what players know and come to
+    // practise; the levels outside the match follow.
+    std::stable_partition(rows.begin(), rows.end(), [](const LevelRow* row) { return row->inPool; });
     return rows;
 }
 

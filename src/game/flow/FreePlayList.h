@@ -13,9 +13,9 @@ namespace TovaskEngine {
 class GameObject;
 class Menu;
 
-// The rows Free Play offers, in table order: every row with a class that is
-// not one of the game's own flow levels (logo, board, character selection,
-// main menu, editor).
+// The rows Free Play offers: every row with a class that is not one of the
+// game's own flow levels (logo, board, character selection, main menu,
+// editor), the round pool's first, each part in table order.
 std::vector<const LevelRow*> FreePlayRows(std::span<const LevelRow> table);
 
 class FreePlayList {
