@@ -90,6 +90,10 @@ constexpr int kMipmapReach = 8;
 // no eye sees (a panel drawn a little under its size looks the same).
 constexpr float kMagnifiedLimit = 1.1f;
 
+// Time each frame may spend uploading textures loaded in the background: the
+// logo keeps its pace while the rest comes in behind it.
+constexpr double kUploadSecondsPerFrame = 0.006;
+
 // Scale, then rotation about z, then translation to (x, y, z).
 glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
     glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
@@ -166,7 +170,8 @@ void Graphics::Initialize() {
 
     renderer = std::make_unique<GlRenderer>();
     renderer->Initialize(clientWidth, clientHeight);
-    textures.LoadAll(&LoadGlTexture);
+    if (loadingJobs) textures.StartLoading(GlTextureLoadSteps(), *loadingJobs);
+    else textures.LoadAll(&LoadGlTexture);
 
     ui = std::make_unique<UiLayer>();
     if (!ui->Initialize(window->NativeWindow(), window->NativeGLContext())) {
@@ -190,6 +195,7 @@ void Graphics::Update(float dt) {
     // Normally the core has opened the UI frame already; this covers callers
     // that drive Update on their own.
     BeginUiFrame();
+    if (renderer && textures.Loading()) textures.ContinueLoading(kUploadSecondsPerFrame);
 
     for (auto it = emitterComps.begin(); it != emitterComps.end(); ++it) {
         EmitterComp* emitter = *it;

@@ -33,6 +33,7 @@ namespace platform { class Window; }
 
 namespace TovaskEngine {
 
+class BackgroundJobs;
 class EmitterComp;
 class GlRenderer;
 class Message;
@@ -74,6 +75,13 @@ public:
     // Stores the window and its client size in pixels. A null window means
     // headless operation.
     void SetWindow(platform::Window* window, int width, int height);
+    // Textures then load behind the first frames: `jobs` decodes them and
+    // Update uploads them a few at a time (see TextureRegistry). Without
+    // (the default) Initialize loads every texture before it returns. Set
+    // before Initialize; `jobs` must outlive the loading.
+    void SetLoadingJobs(BackgroundJobs* jobs) { loadingJobs = jobs; }
+    // Every texture is in (at once, for headless graphics).
+    bool LoadingDone() const { return !textures.Loading(); }
     // With a window: creates the GL context, lists the adapters, builds the
     // pipeline, loads every texture, starts the UI and the particle shader.
     // Headless: only the particle simulation. Failures print a line and the
@@ -218,6 +226,7 @@ private:
     void ApplyRemovals();
 
     platform::Window* window = nullptr;
+    BackgroundJobs* loadingJobs = nullptr;
     Viewport viewport;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<UiLayer> ui;
