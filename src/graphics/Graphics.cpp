@@ -317,6 +317,7 @@ void Graphics::SpritePass() {
     }
     if (!renderer) return;
     FindSkippablePixels(viewProjection);
+    DropDrawsUnderFullScreenOccluder();
 
     const std::size_t fromBackdrop = cacheBackdrop ? DrawBackdrop(viewProjection) : 0;
     renderer->BeginSpritePass();
@@ -434,6 +435,20 @@ void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
         if (draw.hides.Area() >= kWorthSkipping) occluders.push_back(static_cast<std::size_t>(&draw - spriteDraws.data()));
         else draw.hides = PixelRect{};
     }
+}
+
+void Graphics::DropDrawsUnderFullScreenOccluder() {
+    const PixelRect screen{0, 0, static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    std::size_t first = 0;
+    for (std::size_t j : occluders)
+        if (spriteDraws[j].hides.Contains(screen)) first = j;
+    if (first == 0) return;
+    // The occluder is nearer than all of them and writes its colour and its
+    // depth on every pixel: the frame ends the same without them, and the
+    // still backdrop need not copy a picture that is covered at once.
+    spriteDraws.erase(spriteDraws.begin(), spriteDraws.begin() + static_cast<std::ptrdiff_t>(first));
+    std::erase_if(occluders, [first](std::size_t j) { return j < first; });
+    for (std::size_t& j : occluders) j -= first;
 }
 
 NdcRect Graphics::ToNdc(const PixelRect& rect) const {

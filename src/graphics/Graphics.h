@@ -212,6 +212,9 @@ private:
     // for opaque sprites nearer than all drawn before them, the pixels they
     // hide.
     void FindSkippablePixels(const glm::mat4& viewProjection);
+    // Leaves out every draw before the last opaque sprite that hides the
+    // whole screen (a black overlay at full opacity): none of it can show.
+    void DropDrawsUnderFullScreenOccluder();
     // How many leading draws the still backdrop's picture gives this frame,
     // redrawing the picture first when it must.
     std::size_t DrawBackdrop(const glm::mat4& viewProjection);
