@@ -3,9 +3,11 @@
 // once they are in, with its music.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/BackgroundJobs.h"
 #include "game/flow/LevelIds.h"
@@ -82,8 +84,12 @@ TEST(StartupLoading, TheMainMenuWaitsForLoadingAndStartsWithItsMusic) {
     EXPECT_FALSE(world.sound->LoadingDone());
 
     start.gate.set_value();
-    // The first frame after loading ends may hand over.
-    for (int frame = 0; frame < 600 && world.logic->GetCurrentLevelId() == LEVEL_LOGO; ++frame) world.Step();
+    // The worker needs real time to finish; the first frame after that may hand over.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (world.logic->GetCurrentLevelId() == LEVEL_LOGO && std::chrono::steady_clock::now() < deadline) {
+        world.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     testing::internal::GetCapturedStdout();
     EXPECT_TRUE(world.sound->LoadingDone());
     ASSERT_EQ(world.logic->GetCurrentLevelId(), LEVEL_MAIN_MENU);
