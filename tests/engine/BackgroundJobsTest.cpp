@@ -30,6 +30,9 @@ TEST(BackgroundJobs, AJobQueuedFirstOvertakesTheWaitingOnesAndUnstartedJobsAreDr
         order.push_back(name);
     };
     std::future<void> never;
+    // Never set: declared before the jobs, so it is still unset while they end.
+    std::promise<void> holdGate;
+    std::shared_future<void> hold = holdGate.get_future().share();
     {
         BackgroundJobs jobs(1);
         std::promise<void> started;
@@ -47,10 +50,8 @@ TEST(BackgroundJobs, AJobQueuedFirstOvertakesTheWaitingOnesAndUnstartedJobsAreDr
         b.get();
         a.get();
         c.get();
-        // This one stays queued behind a job that never ends until the jobs go.
-        std::promise<void> holdGate;
-        std::shared_future<void> hold = holdGate.get_future().share();
-        std::future<void> holder = jobs.Run([hold] { hold.wait_for(std::chrono::milliseconds(200)); });
+        // This one stays queued behind a job that outlasts the jobs' end.
+        std::future<void> holder = jobs.Run([hold] { hold.wait_for(std::chrono::milliseconds(500)); });
         never = jobs.Run([&] { record('n'); });
     }
     EXPECT_EQ(order, (std::vector<char>{'c', 'a', 'b'}));
