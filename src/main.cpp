@@ -32,6 +32,10 @@ constexpr char kUsage[] =
     "PELLMIRE_FRAME_STATS=1 prints the intervals between presented frames when each level ends and at exit.\n"
     "The game finds its data beside its executable; PELLMIRE_DATA names the folder that holds Game/ and Assets/.\n";
 
+// Worker threads that decode textures and sounds behind the logo: one per
+// core of a small machine, while the main thread draws the logo.
+constexpr int kLoadingWorkers = 2;
+
 struct Options {
     long long frames = 0;
     std::string recordPath;
@@ -114,6 +118,9 @@ int main(int argc, char** argv) {
     parts.width = screenWidth;
     parts.height = screenHeight;
     parts.audio = platform::CreateMixerAudio();
+    // Textures and sounds load behind the logo, except in a recording, which
+    // must replay to the same frames: there the logo ends when it always did.
+    parts.loadingWorkers = options.recordPath.empty() ? kLoadingWorkers : 0;
     bool canRun = false;
     {
         GameAssembly game(platform::SystemTicks(), std::move(parts));

@@ -3,6 +3,7 @@
 
 #include "effects/TweenEffects.h"
 #include "editor/EditorSetup.h"
+#include "engine/BackgroundJobs.h"
 #include "engine/Core.h"
 #include "engine/Messaging.h"
 #include "engine/WindowsSystem.h"
@@ -89,6 +90,12 @@ GameAssembly::GameAssembly(platform::TickSource& ticks, AssemblyParts parts) {
     // Eighth and last: tweens and blinks write what this frame's levels and
     // behaviours asked for, ready for the next draw.
     core->AddSystem(tweens);
+
+    if (parts.loadingWorkers > 0) {
+        loadingJobs = std::make_unique<BackgroundJobs>(parts.loadingWorkers);
+        graphics->SetLoadingJobs(loadingJobs.get());
+        sound->SetLoadingJobs(loadingJobs.get());
+    }
 }
 
 void GameAssembly::Initialize() { core->InitializeSystems(); }
@@ -97,6 +104,7 @@ GameAssembly::~GameAssembly() {
     core->DestroySystems();
     messaging.reset();
     delete core;
+    loadingJobs.reset();
 }
 
 }  // namespace TovaskEngine

@@ -13,6 +13,7 @@ namespace platform { class TickSource; }
 
 namespace TovaskEngine {
 
+class BackgroundJobs;
 class CoreEngine;
 class GameLogic;
 class GameObjectFactory;
@@ -35,6 +36,11 @@ struct AssemblyParts {
     std::unique_ptr<platform::AudioBackend> audio;  // the silent back end when null
     // The levels game logic builds (the game's own table unless a test brings one).
     std::span<const LevelRow> levels = LevelTable();
+    // Worker threads that load textures and sounds behind the logo while its
+    // first frames show. 0 loads everything in Initialize, before the first
+    // frame: runs that must repeat exactly (tests, replays, recordings) keep
+    // that, since how long loading takes decides when the logo ends.
+    int loadingWorkers = 0;
 };
 
 class GameAssembly {
@@ -58,6 +64,8 @@ public:
     Sound* sound = nullptr;
     TweenEffects* tweens = nullptr;
     std::unique_ptr<MessagingSystem> messaging;
+    // Outlives the systems that hand it work (null without loading workers).
+    std::unique_ptr<BackgroundJobs> loadingJobs;
 };
 
 }  // namespace TovaskEngine

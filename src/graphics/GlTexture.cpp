@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "graphics/TextureImage.h"
 
@@ -24,7 +25,8 @@ const char* GlErrorName(GLenum error) {
 
 // Null with `problem` set when OpenGL refuses the pixels or their mipmaps; a
 // texture it refused would draw black with no other sign.
-std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height, std::string& problem) {
+std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height, TextureOpacity opacity,
+                                std::string& problem) {
     while (glGetError() != GL_NO_ERROR) {
     }
     GLuint name = 0;
@@ -41,7 +43,7 @@ std::shared_ptr<Texture> Upload(const unsigned char* rgba, int width, int height
         glDeleteTextures(1, &name);
         return nullptr;
     }
-    auto* texture = new Texture{name, width, height, TextureOpacity(rgba, width, height)};
+    auto* texture = new Texture{name, width, height, std::move(opacity)};
     return std::shared_ptr<Texture>(texture, [](Texture* t) {
         // The owner (the registry, released by Graphics) lets go while the
         // context is still current.
@@ -59,17 +61,42 @@ int LargestUploadSide() {
 
 }  // namespace
 
+DecodedTexture DecodeTextureFile(const std::string& path, int largestSide) {
+    DecodedTexture decoded;
+    decoded.image = DecodeTextureImage(path, largestSide, decoded.problem);
+    if (decoded.image.rgba)
+        decoded.opacity = TextureOpacity(decoded.image.rgba.get(), decoded.image.width, decoded.image.height);
+    return decoded;
+}
+
+std::shared_ptr<Texture> UploadGlTexture(DecodedTexture& decoded, std::string& problem) {
+    if (!decoded.image.rgba) {
+        problem = decoded.problem;
+        return nullptr;
+    }
+    std::shared_ptr<Texture> texture = Upload(decoded.image.rgba.get(), decoded.image.width, decoded.image.height,
+                                              std::move(decoded.opacity), problem);
+    // The pixels are on the card (or refused); the memory goes now.
+    decoded.image.rgba.reset();
+    return texture;
+}
+
+TextureLoadSteps GlTextureLoadSteps() {
+    const int largestSide = LargestUploadSide();
+    return TextureLoadSteps{[largestSide](const std::string& path) { return DecodeTextureFile(path, largestSide); },
+                            &UploadGlTexture};
+}
+
 std::shared_ptr<Texture> LoadGlTexture(const std::string& path, std::string& problem) {
     static const int largestSide = LargestUploadSide();
-    const TextureImage image = DecodeTextureImage(path, largestSide, problem);
-    if (!image.rgba) return nullptr;
-    return Upload(image.rgba.get(), image.width, image.height, problem);
+    DecodedTexture decoded = DecodeTextureFile(path, largestSide);
+    return UploadGlTexture(decoded, problem);
 }
 
 std::shared_ptr<Texture> CreateSolidGlTexture(unsigned char r, unsigned char g, unsigned char b, unsigned char a) {
     const unsigned char pixel[4] = {r, g, b, a};
     std::string problem;
-    std::shared_ptr<Texture> texture = Upload(pixel, 1, 1, problem);
+    std::shared_ptr<Texture> texture = Upload(pixel, 1, 1, TextureOpacity(pixel, 1, 1), problem);
     if (!texture) std::printf("A one-colour texture could not be made: %s; what uses it shows nothing\n", problem.c_str());
     return texture;
 }

@@ -90,6 +90,10 @@ constexpr int kMipmapReach = 8;
 // no eye sees (a panel drawn a little under its size looks the same).
 constexpr float kMagnifiedLimit = 1.1f;
 
+// Time each frame may spend uploading textures loaded in the background: the
+// logo keeps its pace while the rest comes in behind it.
+constexpr double kUploadSecondsPerFrame = 0.006;
+
 // Scale, then rotation about z, then translation to (x, y, z).
 glm::mat4 PlaceQuad(float x, float y, float z, float scaleX, float scaleY, float rotation) {
     glm::mat4 world = glm::translate(glm::mat4(1.0f), glm::vec3(x, y, z));
@@ -166,7 +170,8 @@ void Graphics::Initialize() {
 
     renderer = std::make_unique<GlRenderer>();
     renderer->Initialize(clientWidth, clientHeight);
-    textures.LoadAll(&LoadGlTexture);
+    if (loadingJobs) textures.StartLoading(GlTextureLoadSteps(), *loadingJobs);
+    else textures.LoadAll(&LoadGlTexture);
 
     ui = std::make_unique<UiLayer>();
     if (!ui->Initialize(window->NativeWindow(), window->NativeGLContext())) {
@@ -190,6 +195,7 @@ void Graphics::Update(float dt) {
     // Normally the core has opened the UI frame already; this covers callers
     // that drive Update on their own.
     BeginUiFrame();
+    if (renderer && textures.Loading()) textures.ContinueLoading(kUploadSecondsPerFrame);
 
     for (auto it = emitterComps.begin(); it != emitterComps.end(); ++it) {
         EmitterComp* emitter = *it;
@@ -309,6 +315,7 @@ void Graphics::SpritePass() {
     }
     if (!renderer) return;
     FindSkippablePixels(viewProjection);
+    DropDrawsUnderFullScreenOccluder();
 
     const std::size_t fromBackdrop = cacheBackdrop ? DrawBackdrop(viewProjection) : 0;
     renderer->BeginSpritePass();
@@ -426,6 +433,20 @@ void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
         if (draw.hides.Area() >= kWorthSkipping) occluders.push_back(static_cast<std::size_t>(&draw - spriteDraws.data()));
         else draw.hides = PixelRect{};
     }
+}
+
+void Graphics::DropDrawsUnderFullScreenOccluder() {
+    const PixelRect screen{0, 0, static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+    std::size_t first = 0;
+    for (std::size_t j : occluders)
+        if (spriteDraws[j].hides.Contains(screen)) first = j;
+    if (first == 0) return;
+    // The occluder is nearer than all of them and writes its colour and its
+    // depth on every pixel: the frame ends the same without them, and the
+    // still backdrop need not copy a picture that is covered at once.
+    spriteDraws.erase(spriteDraws.begin(), spriteDraws.begin() + static_cast<std::ptrdiff_t>(first));
+    std::erase_if(occluders, [first](std::size_t j) { return j < first; });
+    for (std::size_t& j : occluders) j -= first;
 }
 
 NdcRect Graphics::ToNdc(const PixelRect& rect) const {

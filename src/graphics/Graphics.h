@@ -34,6 +34,7 @@ namespace platform { class Window; }
 
 namespace TovaskEngine {
 
+class BackgroundJobs;
 class EmitterComp;
 class GlRenderer;
 class Message;
@@ -71,6 +72,13 @@ public:
     // Stores the window and its client size in pixels. A null window means
     // headless operation.
     void SetWindow(platform::Window* window, int width, int height);
+    // Textures then load behind the first frames: `jobs` decodes them and
+    // Update uploads them a few at a time (see TextureRegistry). Without
+    // (the default) Initialize loads every texture before it returns. Set
+    // before Initialize; `jobs` must outlive the loading.
+    void SetLoadingJobs(BackgroundJobs* jobs) { loadingJobs = jobs; }
+    // Every texture is in (at once, for headless graphics).
+    bool LoadingDone() const { return !textures.Loading(); }
     // With a window: creates the GL context, lists the adapters, builds the
     // pipeline, loads every texture, starts the UI and the particle shader.
     // Headless: only the particle simulation. Failures print a line and the
@@ -205,6 +213,9 @@ private:
     // for opaque sprites nearer than all drawn before them, the pixels they
     // hide.
     void FindSkippablePixels(const glm::mat4& viewProjection);
+    // Leaves out every draw before the last opaque sprite that hides the
+    // whole screen (a black overlay at full opacity): none of it can show.
+    void DropDrawsUnderFullScreenOccluder();
     // How many leading draws the still backdrop's picture gives this frame,
     // redrawing the picture first when it must.
     std::size_t DrawBackdrop(const glm::mat4& viewProjection);
@@ -219,6 +230,7 @@ private:
     void ApplyRemovals();
 
     platform::Window* window = nullptr;
+    BackgroundJobs* loadingJobs = nullptr;
     Viewport viewport;
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<UiLayer> ui;

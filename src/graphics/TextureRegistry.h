@@ -1,8 +1,14 @@
 // Texture aliases -> loaded textures and their sheet grids. The list of
 // aliases is read when the registry is built; the images load once, during
 // graphics start-up, and are shared between aliases that name the same file.
+// They load either all at once (LoadAll) or in the background (StartLoading):
+// worker threads decode the files while the game draws, and the GL thread
+// uploads them a few at a time; an alias asked for before its turn is
+// finished on the spot, so nothing is ever drawn with a texture missing.
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,6 +18,8 @@
 #include "graphics/Texture.h"
 
 namespace TovaskEngine {
+
+class BackgroundJobs;
 
 // How many cells a texture sheet holds.
 struct Sheet {
@@ -34,6 +42,18 @@ public:
     // for each. A file that cannot be loaded is reported on one line and
     // skipped; its alias then finds no texture.
     void LoadAll(const TextureLoader& load);
+    // Hands the decoding of every listed file to `jobs` and returns at once;
+    // the uploads happen in ContinueLoading, and in Find for an alias whose
+    // turn has not come. The console lines are those of LoadAll, in alias
+    // order except for aliases Find finished early.
+    void StartLoading(TextureLoadSteps steps, BackgroundJobs& jobs);
+    // Uploads, in alias order, the textures whose files are decoded, until
+    // about `budgetSeconds` have passed (at least one upload when one is
+    // ready). True once every alias is finished (always, when nothing was
+    // started).
+    bool ContinueLoading(double budgetSeconds);
+    // Aliases wait for their upload.
+    bool Loading() const { return !unfinished.empty(); }
     // The alias's texture, or null for an alias that has none; an unknown
     // alias is remembered with null so later lookups are plain map hits.
     const Texture* Find(const std::string& alias);
@@ -53,12 +73,33 @@ public:
     std::map<std::string, TextureEntry> entries;
 
 private:
+    // Works out the grid of each file before any is loaded.
+    void GridFiles();
+    // Gives `alias` its texture through `load` (or the texture already made
+    // from its file) and prints its lines.
+    void FinishAlias(const std::string& alias, const TextureLoader& load);
+    // The background loader's `load`: the decoded file, uploaded.
+    std::shared_ptr<Texture> UploadDecoded(const std::string& path, std::string& problem);
+
     std::string listPath;
     int listStatus = 0;
     std::set<std::string> reportedUnknown;
     std::map<std::string, const Texture*> textures;
     std::map<const Texture*, Sheet> sheets;
     std::map<std::wstring, std::shared_ptr<Texture>> byPath;
+    std::map<std::wstring, Sheet> fileGrids;
+    // Background loading: the aliases not finished yet, each file's decoding
+    // until it is uploaded, and why files that failed did.
+    struct PendingFile {
+        // Whoever decodes the file sets this first: a worker, or this thread
+        // when it needs the file before a worker has started on it.
+        std::shared_ptr<std::atomic<bool>> taken;
+        std::future<DecodedTexture> decoded;  // holds nothing when this thread took it
+    };
+    std::set<std::string> unfinished;
+    std::map<std::string, PendingFile> decoding;
+    std::map<std::string, std::string> failedFiles;
+    TextureLoadSteps steps;
 };
 
 }  // namespace TovaskEngine

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/BackgroundJobs.h"
 #include "engine/EchoText.h"
 #include "engine/GamePaused.h"
 
@@ -48,6 +49,17 @@ Sound::Sound(std::unique_ptr<platform::AudioBackend> audio_, std::string soundLi
 }
 
 Sound::~Sound() {
+    if (pendingLoad.valid()) {
+        // The worker still uses the output: wait for it, then let go of what it made.
+        try {
+            const auto loads = pendingLoad.get();
+            for (const auto* part : {&loads.first, &loads.second})
+                for (const SoundLoad& load : *part)
+                    if (load.sound) audio->ReleaseSound(load.sound);
+        } catch (const std::future_error&) {
+            // The job never ran: nothing was made.
+        }
+    }
     for (auto* sounds : {&effects, &music}) {
         for (auto& [alias, entry] : *sounds) {
             if (entry.sound) Report(*audio, audio->ReleaseSound(entry.sound));
@@ -72,16 +84,37 @@ void Sound::Initialize() {
     SoundList list = ReadSoundList(soundListPath);
     musicList = std::move(list.music);
     effectList = std::move(list.effects);
-    LoadSounds(musicList, true);
-    LoadSounds(effectList, false);
+    if (loadingJobs) {
+        pendingLoad = loadingJobs->Run([audio = audio.get(), folder = mediaFolder, music = musicList,
+                                        effects = effectList] {
+            auto loadedMusic = CreateSounds(*audio, folder, music, true);
+            return std::make_pair(std::move(loadedMusic), CreateSounds(*audio, folder, effects, false));
+        }, /*first=*/true);
+        return;
+    }
+    KeepSounds(musicList, true, CreateSounds(*audio, mediaFolder, musicList, true));
+    KeepSounds(effectList, false, CreateSounds(*audio, mediaFolder, effectList, false));
 }
 
-void Sound::LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic) {
-    auto& sounds = asMusic ? music : effects;
+std::vector<Sound::SoundLoad> Sound::CreateSounds(platform::AudioBackend& audio, const std::string& mediaFolder,
+                                                  const std::vector<SoundListEntry>& list, bool asMusic) {
+    std::vector<SoundLoad> loads;
     for (const SoundListEntry& item : list) {
-        std::string path = mediaFolder + item.file;
-        platform::AudioSoundId sound = 0;
-        const int result = asMusic ? audio->CreateStream(path, sound) : audio->CreateSound(path, sound);
+        const std::string path = mediaFolder + item.file;
+        SoundLoad load;
+        load.result = asMusic ? audio.CreateStream(path, load.sound) : audio.CreateSound(path, load.sound);
+        loads.push_back(load);
+    }
+    return loads;
+}
+
+void Sound::KeepSounds(const std::vector<SoundListEntry>& list, bool asMusic, const std::vector<SoundLoad>& loads) {
+    auto& sounds = asMusic ? music : effects;
+    for (std::size_t i = 0; i < list.size() && i < loads.size(); ++i) {
+        const SoundListEntry& item = list[i];
+        const std::string path = mediaFolder + item.file;
+        const platform::AudioSoundId sound = loads[i].sound;
+        const int result = loads[i].result;
         if (result == platform::kAudioOk) {
             std::printf("SOUND: \"%s\"is loaded successfully! \n", EchoText(item.alias + "-" + item.file).c_str());
         } else {
@@ -96,7 +129,19 @@ void Sound::LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic) {
     }
 }
 
+void Sound::CollectLoad() {
+    if (!IsReady(pendingLoad)) return;
+    const auto loads = pendingLoad.get();
+    KeepSounds(musicList, true, loads.first);
+    KeepSounds(effectList, false, loads.second);
+    std::fflush(stdout);
+}
+
 void Sound::Update(float) {
+    if (pendingLoad.valid()) {
+        CollectLoad();
+        if (pendingLoad.valid()) return;
+    }
     audio->Update();
     paused = GamePaused();
     // One state change per channel: pausing the interface effects and resuming

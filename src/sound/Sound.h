@@ -3,6 +3,7 @@
 // of its latest start, so pausing or stopping it reaches that start alone.
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,8 @@
 #include "sound/SoundList.h"
 
 namespace TovaskEngine {
+
+class BackgroundJobs;
 
 struct SoundEntry {
     platform::AudioSoundId sound = 0;       // 0 when the file could not be loaded
@@ -38,6 +41,13 @@ public:
     // Checks the output's version, falls back to silent output when there is no
     // output device, then reads the sound list and loads every sound in it.
     void Initialize() override;
+    // The sounds then load on a worker of `jobs` (decoding takes a while) and
+    // arrive, all together, in a later Update; until then no alias plays.
+    // Without (the default) Initialize loads them before it returns. Set
+    // before Initialize; `jobs` must outlive this system.
+    void SetLoadingJobs(BackgroundJobs* jobs) { loadingJobs = jobs; }
+    // Every sound of the list is loaded (or has failed).
+    bool LoadingDone() const { return !pendingLoad.valid(); }
     // Follows the game's pause flag: while the game is paused every sound is
     // held except the start words and the menu sound. dt is unused.
     void Update(float dt) override;
@@ -65,7 +75,19 @@ private:
     // Sets every remembered channel to the current pause state; with
     // `keepInterfaceEffects` the start words and the menu sound stay audible.
     void ApplyPauseState(bool keepInterfaceEffects = false);
-    void LoadSounds(const std::vector<SoundListEntry>& list, bool asMusic);
+    // What creating one listed sound on the output gave.
+    struct SoundLoad {
+        int result = platform::kAudioOk;
+        platform::AudioSoundId sound = 0;
+    };
+    // Creates every sound of `list` on `audio`; runs on a worker when loading
+    // in the background, so it touches nothing but its arguments.
+    static std::vector<SoundLoad> CreateSounds(platform::AudioBackend& audio, const std::string& mediaFolder,
+                                               const std::vector<SoundListEntry>& list, bool asMusic);
+    // Prints what each load gave and files the sounds under their aliases.
+    void KeepSounds(const std::vector<SoundListEntry>& list, bool asMusic, const std::vector<SoundLoad>& loads);
+    // Takes the background load in when it is done.
+    void CollectLoad();
 
     std::string name = "Sound System";
     std::string soundListPath;
@@ -81,6 +103,10 @@ private:
     std::map<std::string, SoundEntry> music;
     std::vector<SoundListEntry> effectList;
     std::vector<SoundListEntry> musicList;
+    BackgroundJobs* loadingJobs = nullptr;
+    // While valid, a worker is creating the listed sounds (music, then
+    // effects) and this thread leaves the output alone.
+    std::future<std::pair<std::vector<SoundLoad>, std::vector<SoundLoad>>> pendingLoad;
 };
 
 }  // namespace TovaskEngine

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/GamePaused.h"
+#include "graphics/BackdropCache.h"
 #include "graphics/Graphics.h"
 #include "graphics/GraphicsTestObjects.h"
 #include "graphics/Screenshot.h"
@@ -265,6 +266,46 @@ TEST_F(RenderedScene, WhatANearerOpaqueSpriteHidesIsNotRasterisedAndThePictureSt
             ExpectColour(AtWorld(image, 0.0f, -8.0f), kBlue, c.what);
             ExpectColour(AtWorld(image, -6.2f, 6.2f), kBlue, c.what);
             ExpectColour(AtWorld(image, 5.8f, 5.8f), kRed, c.what);
+        }
+    }
+}
+
+// An opaque sprite over the whole screen (the black overlay behind the
+// round-end display) leaves nothing behind it to draw: the steady scene under
+// it is neither drawn nor copied from the backdrop's picture, and what lies
+// in front still shows. One a little short of the screen's edges changes
+// nothing.
+TEST_F(RenderedScene, EverythingUnderAnOpaqueSpriteOverTheWholeScreenIsLeftOut) {
+    struct Case {
+        const char* what;
+        float coverScale;
+        bool underneathWorkedOn;  // the blue field and the noise cost layers
+        Rgb corner;
+    };
+    const Case cases[] = {
+        {"the cover reaches past every edge", 60.0f, false, kWhite},
+        {"the cover leaves the corners", 8.0f, true, kBlue},
+    };
+    for (const Case& c : cases) {
+        graphics->ClearRenderLists();
+        scene.Add(*graphics, "blue", 0.5f, 0.0f, 0.0f, 60.0f, 60.0f);
+        scene.Add(*graphics, "noise", 0.8f, 3.0f, 2.0f, 4.0f, 4.0f);
+        scene.Add(*graphics, "white", 1.5f, 0.0f, 0.0f, c.coverScale, c.coverScale);
+        Transform* mover = scene.Add(*graphics, "red", 1.8f, 0.0f, 0.0f, 1.0f, 1.0f)->owner->Get<Transform>(CT_TRANSFORM);
+        for (int frame = 0; frame <= BackdropCache::kSteadyFrames + 2; ++frame) {
+            mover->position.x = 0.05f * static_cast<float>(frame);
+            graphics->cacheBackdrop = true;
+            const RgbImage image = RenderFrame();
+            // The white cover alone is a whole layer; the blue field one more.
+            const float layers = graphics->Stats().backdropLayers + graphics->Stats().spriteLayers;
+            graphics->cacheBackdrop = false;
+            const RgbImage drawnAfresh = RenderFrame();
+            EXPECT_EQ(image.pixels, drawnAfresh.pixels) << c.what << ", frame " << frame;
+            if (frame < BackdropCache::kSteadyFrames + 2) continue;
+            EXPECT_EQ(layers > 1.1f, c.underneathWorkedOn) << c.what << ": " << layers << " layers";
+            ExpectColour(AtWorld(image, mover->position.x, 0.0f), kRed, c.what);
+            ExpectColour(AtWorld(image, 3.0f, 0.0f), kWhite, c.what);
+            ExpectColour(At(image, 2, 2), c.corner, c.what);
         }
     }
 }

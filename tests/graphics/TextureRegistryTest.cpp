@@ -2,11 +2,18 @@
 // shared files, unloadable files, and lookups of unknown aliases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "data/TestFiles.h"
+#include "engine/BackgroundJobs.h"
 #include "graphics/TextureRegistry.h"
 
 using namespace TovaskEngine;
@@ -140,3 +147,124 @@ TEST(TextureRegistry, EachUnknownAliasIsToldOnceWithWhereItWasMet) {
 }
 
 }  // namespace
+
+namespace {
+
+// Decodes on any thread (counting per path, failing "broken" files) and
+// uploads, noting the thread of each upload.
+struct FakeSteps {
+    std::mutex mutex;
+    std::map<std::string, int> decodes;
+    std::vector<std::string> uploads;
+    std::thread::id uploadThread = std::this_thread::get_id();
+    bool uploadedElsewhere = false;
+
+    TextureLoadSteps Steps() {
+        TextureLoadSteps steps;
+        steps.decode = [this](const std::string& path) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                ++decodes[path];
+            }
+            DecodedTexture decoded;
+            if (path.find("broken") != std::string::npos) {
+                decoded.problem = "not an image";
+                return decoded;
+            }
+            decoded.image.width = decoded.image.height = 8;
+            decoded.image.rgba = {new unsigned char[8 * 8 * 4](), [](void* p) { delete[] static_cast<unsigned char*>(p); }};
+            return decoded;
+        };
+        steps.upload = [this](DecodedTexture& decoded, std::string& problem) -> std::shared_ptr<Texture> {
+            if (std::this_thread::get_id() != uploadThread) uploadedElsewhere = true;
+            if (!decoded.image.rgba) {
+                problem = decoded.problem;
+                return nullptr;
+            }
+            uploads.push_back(std::to_string(decoded.image.width));
+            return std::make_shared<Texture>(Texture{1, decoded.image.width, decoded.image.height, {}});
+        };
+        return steps;
+    }
+};
+
+std::vector<std::string> SortedLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace
+
+// Loading in the background ends where loading at once ends: the same
+// textures, grids and console lines, each file decoded once and uploaded on
+// the calling thread, whether the files are asked for early or not.
+TEST(TextureRegistry, BackgroundLoadingEndsLikeLoadingAtOnce) {
+    ScratchFolder folder;
+    const std::string listPath = folder.Write("TexturePath.xml", kList);
+    TextureRegistry atOnce(listPath);
+    atOnce.entries["zebra"] = TextureEntry{L"tex/ball.png", 2, 5};
+    FakeLoader loader;
+    testing::internal::CaptureStdout();
+    atOnce.LoadAll(loader.Loader());
+    const std::string atOnceLines = testing::internal::GetCapturedStdout();
+
+    for (const bool askEarly : {false, true}) {
+        SCOPED_TRACE(askEarly ? "aliases asked for before their turn" : "uploads in turn");
+        TextureRegistry registry(listPath);
+        registry.entries["zebra"] = TextureEntry{L"tex/ball.png", 2, 5};
+        FakeSteps steps;
+        BackgroundJobs jobs(2);
+        testing::internal::CaptureStdout();
+        registry.StartLoading(steps.Steps(), jobs);
+        EXPECT_TRUE(registry.Loading());
+        if (askEarly) {
+            // Found at once, never null while its file is still on its way.
+            EXPECT_NE(registry.Find("zebra"), nullptr);
+            EXPECT_EQ(registry.Find("broken"), nullptr);
+        }
+        while (!registry.ContinueLoading(0.0)) std::this_thread::yield();
+        const std::string lines = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(registry.Loading());
+        EXPECT_EQ(SortedLines(lines), SortedLines(atOnceLines));
+        EXPECT_FALSE(steps.uploadedElsewhere);
+        EXPECT_EQ(steps.uploads.size(), 3u);
+        for (const auto& [path, count] : steps.decodes) EXPECT_EQ(count, 1) << path;
+        for (const auto& [alias, entry] : registry.entries) {
+            const Texture* texture = registry.Find(alias);
+            EXPECT_EQ(texture == nullptr, atOnce.Find(alias) == nullptr) << alias;
+            EXPECT_EQ(registry.SheetOf(texture), atOnce.SheetOf(atOnce.Find(alias))) << alias;
+        }
+    }
+}
+
+// An alias asked for while every worker is busy is decoded on the spot:
+// the frame that needs it does not wait behind the whole queue.
+TEST(TextureRegistry, AnAliasNeededBeforeAnyWorkerReachesItIsDecodedOnTheSpot) {
+    ScratchFolder folder;
+    TextureRegistry registry(folder.Write("TexturePath.xml", kList));
+    FakeSteps steps;
+    BackgroundJobs jobs(1);
+    std::promise<void> gate;
+    std::promise<void> started;
+    std::future<void> blocker = jobs.Run([&] {
+        started.set_value();
+        gate.get_future().wait();
+    });
+    started.get_future().wait();
+    testing::internal::CaptureStdout();
+    registry.StartLoading(steps.Steps(), jobs);
+    const Texture* red = registry.Find("redPlayer");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(registry.SheetOf(red), (Sheet{8, 3}));
+    // Nothing else is ready while the worker is held.
+    EXPECT_FALSE(registry.ContinueLoading(1.0));
+    gate.set_value();
+    while (!registry.ContinueLoading(1.0)) std::this_thread::yield();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(registry.Find("redPlayer"), red);
+    for (const auto& [path, count] : steps.decodes) EXPECT_EQ(count, 1) << path;
+    EXPECT_EQ(steps.decodes.size(), 4u);
+}

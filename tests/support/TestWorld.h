@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -34,7 +35,9 @@ public:
     // Game logic builds its levels from `table` (which must outlive the world).
     // The systems are put together as the game puts them together, with no
     // window and sound on the silent back end, which keeps its history here.
-    explicit TestWorld(std::span<const TovaskEngine::LevelRow> table = TovaskEngine::LevelTable()) {
+    // `adjust` may change the parts before they are put together.
+    explicit TestWorld(std::span<const TovaskEngine::LevelRow> table = TovaskEngine::LevelTable(),
+                       const std::function<void(TovaskEngine::AssemblyParts&)>& adjust = {}) {
         using namespace TovaskEngine;
         Keyboard().SetSource(&keys);
         Keyboard().Update();
@@ -45,6 +48,7 @@ public:
         parts.drawIntoWindow = false;
         parts.audio = std::make_unique<platform::SilentAudio>();
         parts.levels = table;
+        if (adjust) adjust(parts);
         game = std::make_unique<GameAssembly>(ticks, std::move(parts));
         core = game->core;
         messaging = game->messaging.get();

@@ -11,7 +11,7 @@ log="$(mktemp)"
 shot="$(mktemp --suffix=.png)"
 start_game "$game" "$log"
 wait_for_window || { cat "$log"; exit 1; }
-# The window is shown once every system has started (textures take a while).
+# The window is shown once every system has started.
 wait_until_viewable
 sleep 1
 failed=0

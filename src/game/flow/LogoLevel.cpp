@@ -3,8 +3,22 @@
 #include "game/flow/GameLogic.h"
 #include "game/flow/LevelIds.h"
 #include "game/flow/Menu.h"
+#include "graphics/Graphics.h"
+#include "sound/Sound.h"
 
 namespace TovaskEngine {
+
+namespace {
+
+// What loads behind the logo (textures, sounds) is all in: the main menu
+// never shows with half its pictures or without its music.
+bool StartupLoadingDone() {
+    const Graphics* graphics = Graphics::Instance();
+    const Sound* sound = Sound::Instance();
+    return (!graphics || graphics->LoadingDone()) && (!sound || sound->LoadingDone());
+}
+
+}  // namespace
 
 int LogoLevel::GetId() const { return LEVEL_LOGO; }
 
@@ -25,7 +39,8 @@ void LogoLevel::Update(float dt) {
     if (screen) screen->alphaGoal -= dt;
     // Without a logo screen (no menu file) the timer alone moves on.
     const bool faded = !screen || screen->alphaGoal < 0.0f;
-    if (logoTime < 0.0f && faded) {
+    // A slow start keeps the faded logo up until loading is done.
+    if (logoTime < 0.0f && faded && StartupLoadingDone()) {
         menu->SetScreenVisible(false, SCREEN_LOGO);
         if (logic) logic->ChangeLevel(LEVEL_MAIN_MENU);
         return;

@@ -1,5 +1,5 @@
 // The first level: shows the logo screen, lets it fade and after two seconds
-// hands over to the main menu.
+// hands over to the main menu, or later, once what loads behind the logo is in.
 #pragma once
 
 #include "game/flow/IGameLevel.h"
