@@ -102,8 +102,8 @@ struct RenderScene {
 // winner zoom looks at the edge of the level.
 void PutPlayerOneOnTheRightGoal(GameLogic& logic) {
     auto* level = dynamic_cast<MinigameLevel*>(logic.currentLevel);
-    if (!level || !level->Bear(PLAYER1)) return;
-    if (auto* t = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM)) t->position = {18.5f, 0.0f};
+    if (!level || !level->Bear(Player::One)) return;
+    if (auto* t = level->Bear(Player::One)->Get<Transform>(CT_TRANSFORM)) t->position = {18.5f, 0.0f};
 }
 
 // The editor over Snow Race's objects, paused, one of them shown in
@@ -124,7 +124,7 @@ void OpenEditorOverSnowRace(GameLogic& logic) {
 void EndArenaRoundWithPlayerOneAhead(GameLogic& logic) {
     auto* level = dynamic_cast<ArenaLevel*>(logic.currentLevel);
     if (!level || !level->players) return;
-    if (playerAI* p1 = level->players->BehaviourOfPlayer(0)) p1->score = 4;
+    if (playerAI* p1 = level->players->BehaviourOfPlayer(Player::One)) p1->score = 4;
     level->roundClock = 0.1f;
 }
 

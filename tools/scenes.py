@@ -973,8 +973,9 @@ def print_key_caps():
         make_tutorial(alias, bears=alias not in {p[2] for p in POOL},
                       keys=False)
         for player, action, x, y, size in tutorial_key_caps[alias]:
-            print('    {"%s", %d, &PlayerKeys::%s, %.4ff, %.4ff, %.4ff},'
-                  % (alias, player, action, x, y, size))
+            print('    {"%s", Player::%s, &PlayerKeys::%s, %.4ff, %.4ff, '
+                  '%.4ff},' % (alias, ("One", "Two")[player], action, x, y,
+                               size))
 
 
 if __name__ == "__main__":

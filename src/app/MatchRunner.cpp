@@ -132,7 +132,7 @@ private:
             return;
         }
         if (inputs == PilotInputs::Idle) return;
-        for (int p = 0; p < 2; ++p) Wander(p);
+        for (Player p : kBothPlayers) Wander(p);
     }
 
     struct PlayerPlan {
@@ -140,9 +140,9 @@ private:
         int until = 0;
     };
 
-    void Wander(int player) {
-        const PlayerKeys& keys = kPlayerKeys[player];
-        PlayerPlan& plan = players[player];
+    void Wander(Player player) {
+        const PlayerKeys& keys = kPlayerKeys[Index(player)];
+        PlayerPlan& plan = players[Index(player)];
         if (framesInLevel >= plan.until) {
             // A new intention, held for 0.2 to 1.2 s: stand, walk straight
             // or walk diagonally.
@@ -158,13 +158,14 @@ private:
             if (key) next[key] = true;
         // Now and then an action key, held for a few frames.
         const int actions[3] = {keys.horizontalAction, keys.verticalAction, keys.diagonalAction};
-        if (actionUntil[player] > framesInLevel) {
-            next[actionKey[player]] = true;
+        const int slot = Index(player);
+        if (actionUntil[slot] > framesInLevel) {
+            next[actionKey[slot]] = true;
         } else if (random() % 90 == 0) {
-            actionKey[player] = actions[random() % 3];
-            actionUntil[player] = framesInLevel + 4;
+            actionKey[slot] = actions[random() % 3];
+            actionUntil[slot] = framesInLevel + 4;
         }
-        if (random() % 120 == 0) next[player == 0 ? VK_SPACE : VK_CONTROL] = true;
+        if (random() % 120 == 0) next[keys.ready] = true;
     }
 
     std::mt19937 random;

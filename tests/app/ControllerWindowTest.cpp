@@ -110,7 +110,7 @@ TEST_F(GameWindow, TheSecondControllerReadiesPlayerTwoAndWalksItsBear) {
     }
     ASSERT_NE(level, nullptr) << "still in level " << game->logic->GetCurrentLevelId();
     const int minigame = game->logic->GetCurrentLevelId();
-    GameObject* bear = level->Bear(PLAYER2);
+    GameObject* bear = level->Bear(Player::Two);
     ASSERT_NE(bear, nullptr);
 
     // Leaning on the stick through the tutorial and the start words: once

@@ -435,12 +435,12 @@ void CheckDuelField(TestWorld&, const LevelFile& file) {
     for (const Vec2 place : {Vec2{-18.0f, 0.0f}, Vec2{18.0f, 0.0f}, Vec2{-17.0f, 1.0f}, Vec2{17.0f, 1.0f}})
         EXPECT_TRUE(FreeForBear(trees, place.x, place.y)) << "spawn or restart at " << place.x;
 
-    for (int bear : {PLAYER1, PLAYER2}) {
-        const float own = bear == PLAYER1 ? -1.0f : 1.0f;  // the thrower's half
+    for (Player bear : kBothPlayers) {
+        const float own = bear == Player::One ? -1.0f : 1.0f;  // the thrower's half
         for (int kind = 0; kind < MiniLevel4::kThrows; ++kind) {
             for (float shift : {0.0f, 0.3f, 0.7f, 0.999f})
             for (const SnowballLaunch& launch : MiniLevel4::Volley(bear, kind, shift)) {
-                SCOPED_TRACE("bear " + std::to_string(bear) + " throw " + std::to_string(kind) + " shift " +
+                SCOPED_TRACE("bear " + std::to_string(Number(bear)) + " throw " + std::to_string(kind) + " shift " +
                              std::to_string(shift));
                 EXPECT_LE(MiniLevel4::Volley(bear, kind, shift).size(), static_cast<std::size_t>(MiniLevel4::kMostLanes));
                 Vec2 at = launch.position;
@@ -456,7 +456,7 @@ void CheckDuelField(TestWorld&, const LevelFile& file) {
             }
             int signs = 0;
             for (const Entry& e : file.entries)
-                if (e.object->name == std::string("Sign") + (bear == PLAYER1 ? "P1" : "P2") +
+                if (e.object->name == std::string("Sign") + (bear == Player::One ? "P1" : "P2") +
                                            (kind == 0 ? "Across" : kind == 1 ? "Down" : "Slanting")) {
                     ++signs;
                     EXPECT_EQ(e.texture(), "SpawnIndicator");

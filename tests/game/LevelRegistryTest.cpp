@@ -108,7 +108,7 @@ TEST(LevelRegistry, AProbeMinigameIsDrawnOnTheBoardPlayedToItsRoundEndAndMarkedT
     world.keys.Release(KeyOf('R'));
     world.Step(3);
     ASSERT_NE(Probe(world), nullptr);
-    ASSERT_NE(Probe(world)->Bear(PLAYER1), nullptr) << "the probe's bears are made like every minigame's";
+    ASSERT_NE(Probe(world)->Bear(Player::One), nullptr) << "the probe's bears are made like every minigame's";
     Probe(world)->decided = true;
     testing_support::ExpectRoundEndFor(world, PLAYER2);
 

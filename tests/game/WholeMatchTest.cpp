@@ -53,7 +53,7 @@ void WinTheCrownForPlayerOne(TestWorld& world, MinigameLevel& level) {
     ASSERT_NE(crown, nullptr);
     const Vec2 goal = TransformOf(crown)->position;
     const bool won = StepUntil(world, 40.0f, [&] {
-        const Transform* bear = TransformOf(level.Bear(PLAYER1));
+        const Transform* bear = TransformOf(level.Bear(Player::One));
         if (!bear) return false;
         const bool below = bear->position.y < goal.y - 0.2f;
         world.keys.Release(KeyOf('S'));

@@ -34,14 +34,14 @@ constexpr float kDigitY = 5.0f;
 // The choice keys, in the order they are looked at every frame.
 struct ChoiceKey {
     int PlayerKeys::*key;
-    int player;
+    Player player;
     int direction;
 };
 constexpr ChoiceKey kChoiceKeys[] = {
-    {&PlayerKeys::left, 1, -1},
-    {&PlayerKeys::left, 2, -1},
-    {&PlayerKeys::right, 1, +1},
-    {&PlayerKeys::right, 2, +1},
+    {&PlayerKeys::left, Player::One, -1},
+    {&PlayerKeys::left, Player::Two, -1},
+    {&PlayerKeys::right, Player::One, +1},
+    {&PlayerKeys::right, Player::Two, +1},
 };
 
 // One countdown digit: shown while the timer is in (below, below + 1].
@@ -220,30 +220,31 @@ bool LevelChooseCharacter::RunCountdown(float dt) {
 void LevelChooseCharacter::HandleChoiceKeys() {
     const KeyboardState& keys = Keyboard();
     for (const ChoiceKey& k : kChoiceKeys) {
-        const bool ready = k.player == 1 ? p1Ready : p2Ready;
-        if (!ready && keys.IsKeyTriggered(BoundKeys(k.player - 1).*k.key)) Step(k.player, k.direction);
+        const bool ready = k.player == Player::One ? p1Ready : p2Ready;
+        if (!ready && keys.IsKeyTriggered(BoundKeys(k.player).*k.key)) Step(k.player, k.direction);
     }
-    if (keys.IsKeyTriggered(BoundKeys(0).ready)) ToggleReady(1);
-    if (keys.IsKeyTriggered(BoundKeys(1).ready)) ToggleReady(2);
+    for (Player player : kBothPlayers)
+        if (keys.IsKeyTriggered(BoundKeys(player).ready)) ToggleReady(player);
 }
 
-void LevelChooseCharacter::Step(int player, int direction) {
-    int& choice = player == 1 ? p1Choice : p2Choice;
-    const int other = player == 1 ? p2Choice : p1Choice;
+void LevelChooseCharacter::Step(Player player, int direction) {
+    int& choice = player == Player::One ? p1Choice : p2Choice;
+    const int other = player == Player::One ? p2Choice : p1Choice;
     const auto wrap = [](int index) { return (index % kCharacterCount + kCharacterCount) % kCharacterCount; };
     choice = wrap(choice + direction);
     // The two players never wear the same bear: step over the other's pick.
     if (choice == other) choice = wrap(choice + direction);
-    SetTexture(player == 1 ? p1Object : p2Object, characterNames[choice]);
+    SetTexture(player == Player::One ? p1Object : p2Object, characterNames[choice]);
     PlayEffect("FXSelectCharacter");
-    std::printf("P%d :%s\n", player, characterNames[choice]);
+    std::printf("P%d :%s\n", Number(player), characterNames[choice]);
 }
 
-void LevelChooseCharacter::ToggleReady(int player) {
+void LevelChooseCharacter::ToggleReady(Player player) {
     PlayEffect("FXCharacterSelect");
-    bool& ready = player == 1 ? p1Ready : p2Ready;
+    bool& ready = player == Player::One ? p1Ready : p2Ready;
     ready = !ready;
-    GameObject* marker = readyMarkers.size() > static_cast<size_t>(player - 1) ? readyMarkers[player - 1] : nullptr;
+    const auto slot = static_cast<std::size_t>(Index(player));
+    GameObject* marker = readyMarkers.size() > slot ? readyMarkers[slot] : nullptr;
     if (ready) {
         SetTransparency(marker, 1.0f);
         return;

@@ -8,6 +8,7 @@
 
 #include "game/flow/IGameLevel.h"
 #include "game/gameplay/PlayerLevelState.h"
+#include "objects/Player.h"
 
 namespace TovaskEngine {
 
@@ -52,8 +53,8 @@ private:
     // (this level is freed then).
     bool RunCountdown(float dt);
     void HandleChoiceKeys();
-    void Step(int player, int direction);
-    void ToggleReady(int player);
+    void Step(Player player, int direction);
+    void ToggleReady(Player player);
     void ShowDigit(bool shown);
 };
 

@@ -157,7 +157,7 @@ void GoalAI::OnCollide(CollideMessage& message) {
 
     if (Graphics* graphics = Graphics::Instance()) graphics->camera.Shake(kGoalShakeSeconds, kGoalShakeMagnitude);
     if (!scored) {
-        IncreaseBearScore(scoringPlayer == 0 ? 1 : 2, points);
+        IncreaseBearScore(scoringPlayer, points);
         scored = true;
         PlayEffect("FXGoalEnter");
         BlinkObject(goal);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/gameplay/AI.h"
+#include "objects/Player.h"
 
 namespace TovaskEngine {
 
@@ -58,7 +59,7 @@ public:
     std::string TypeName() const override { return "GoalAI"; }
     void OnCollide(CollideMessage& message) override;
 
-    int scoringPlayer = 0;  // 0: player 1 scores here; anything else: player 2
+    Player scoringPlayer = Player::One;  // whose bear a ball in this goal scores for
     int points = 0;
     bool scored = false;    // cooling down after a goal
     float cooldown = 0.0f;  // seconds left of the cooldown

@@ -13,34 +13,33 @@ namespace TovaskEngine {
 namespace {
 constexpr float kStunSeconds = 1.0f;
 
-playerAI* BearBehaviour(int player) { return BehaviourOf<playerAI>(FindBear(player)); }
+playerAI* BearBehaviour(Player player) { return BehaviourOf<playerAI>(FindBear(player)); }
 }  // namespace
 
 // The manager's bears when a level has one; otherwise (character selection,
 // levels that place bears in their file) the first live object of the type.
-GameObject* FindBear(int player) {
-    if (player != 1 && player != 2) return nullptr;
+GameObject* FindBear(Player player) {
     if (PlayerManager* manager = PlayerManager::Instance()) {
-        GameObject* bear = player == 1 ? manager->Player1() : manager->Player2();
+        GameObject* bear = manager->Bear(player);
         return bear && bear->alive ? bear : nullptr;
     }
     GameObjectFactory* factory = GameObjectFactory::Instance();
     if (!factory) return nullptr;
-    const int type = player == 1 ? PLAYER1 : PLAYER2;
+    const int type = TypeOf(player);
     for (const auto& [id, object] : factory->Objects())
         if (object->type == type && object->alive) return object;
     return nullptr;
 }
 
-void IncreaseBearScore(int player, int points) {
+void IncreaseBearScore(Player player, int points) {
     if (playerAI* bear = BearBehaviour(player)) bear->IncreaseScore(points);
 }
 
-void DecreaseBearScore(int player, int points) {
+void DecreaseBearScore(Player player, int points) {
     if (playerAI* bear = BearBehaviour(player)) bear->DecreaseScore(points);
 }
 
-void StunBear(int player) {
+void StunBear(Player player) {
     PlayerManager* manager = PlayerManager::Instance();
     BearState* state = manager ? manager->StateOf(FindBear(player)) : nullptr;
     if (!state) return;

@@ -66,7 +66,7 @@ void bulletAI::OnCollide(CollideMessage& message) {
             // A bear's own projectiles pass through bears.
             if (projectile->type != EBULLET) return;
             DestroyObject(projectile);
-            StunBear(other->type == PLAYER1 ? 1 : 2);
+            if (const auto hit = PlayerOfType(other->type)) StunBear(*hit);
             PlayEffect("FXStunSound");
             return;
         case ENEMY1:

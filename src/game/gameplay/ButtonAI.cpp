@@ -19,20 +19,20 @@ namespace {
 struct ChoiceIcon {
     std::string_view name;
     int PlayerKeys::*key;
-    int player;
+    Player player;
 };
 constexpr ChoiceIcon kChoiceIcons[] = {
-    {"buttonA", &PlayerKeys::left, 1},
-    {"buttonD", &PlayerKeys::right, 1},
-    {"buttonLeft", &PlayerKeys::left, 2},
-    {"buttonRight", &PlayerKeys::right, 2},
+    {"buttonA", &PlayerKeys::left, Player::One},
+    {"buttonD", &PlayerKeys::right, Player::One},
+    {"buttonLeft", &PlayerKeys::left, Player::Two},
+    {"buttonRight", &PlayerKeys::right, Player::Two},
 };
 constexpr ChoiceIcon kReadyIcons[] = {
-    {"buttonSpace", &PlayerKeys::ready, 1},
-    {"buttonRCtrl", &PlayerKeys::ready, 2},
+    {"buttonSpace", &PlayerKeys::ready, Player::One},
+    {"buttonRCtrl", &PlayerKeys::ready, Player::Two},
 };
 
-int KeyOfIcon(const ChoiceIcon& icon) { return BoundKeys(icon.player - 1).*icon.key; }
+int KeyOfIcon(const ChoiceIcon& icon) { return BoundKeys(icon.player).*icon.key; }
 constexpr std::string_view kSnowAnimation = "snow_ani";
 constexpr int kSnowAnimationFrames = 6;
 
@@ -87,9 +87,9 @@ void ButtonAI::Update(float dt, FrameInput*) {
     ReadCurrentReadyFlags(p1Ready, p2Ready);
 
     for (const ChoiceIcon& icon : kChoiceIcons)
-        if (object->name == icon.name) FollowChoiceKey(KeyOfIcon(icon), icon.player == 1 ? p1Ready : p2Ready);
+        if (object->name == icon.name) FollowChoiceKey(KeyOfIcon(icon), icon.player == Player::One ? p1Ready : p2Ready);
     for (const ChoiceIcon& icon : kReadyIcons)
-        if (object->name == icon.name) FollowReadyKey(KeyOfIcon(icon), icon.player == 1 ? p1Ready : p2Ready);
+        if (object->name == icon.name) FollowReadyKey(KeyOfIcon(icon), icon.player == Player::One ? p1Ready : p2Ready);
     Animate(p1Ready, p2Ready);
     animTimer += dt;
 }

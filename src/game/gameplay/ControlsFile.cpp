@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -33,7 +34,7 @@ constexpr int kReservedKeys[] = {VK_ESCAPE, VK_HOME, VK_END, KeyOf('R'), VK_F1, 
                                  VK_F5,     VK_F6,   VK_F7,  VK_F8,      VK_F9, VK_F10, VK_F11, VK_F12};
 
 struct Assignment {
-    int player;
+    Player player;
     const ActionName* action;
     int key;
     std::string keyText;
@@ -47,21 +48,21 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string ActionLabel(int player, const ActionName& action) {
-    return std::string(kPlayerNames[player]) + "." + std::string(action.name);
+std::string ActionLabel(Player player, const ActionName& action) {
+    return std::string(kPlayerNames[Index(player)]) + "." + std::string(action.name);
 }
 
-std::string KeepsDefault(int player, const ActionName& action) {
+std::string KeepsDefault(Player player, const ActionName& action) {
     return "; " + ActionLabel(player, action) + " keeps " +
-           platform::NameOfVirtualKey(DefaultPlayerKeys()[player].*action.key);
+           platform::NameOfVirtualKey(DefaultPlayerKeys()[Index(player)].*action.key);
 }
 
 // The action other than (`player`, `action`) that `key` is bound to in
 // `keys`, as "p2.up"; empty when none.
-std::string OtherHolderOf(const PlayerKeyTable& keys, int key, int player, const ActionName* action) {
-    for (int p = 0; p < 2; ++p)
+std::string OtherHolderOf(const PlayerKeyTable& keys, int key, Player player, const ActionName* action) {
+    for (Player p : kBothPlayers)
         for (const ActionName& a : kActions)
-            if ((p != player || &a != action) && keys[p].*a.key == key) return ActionLabel(p, a);
+            if ((p != player || &a != action) && keys[Index(p)].*a.key == key) return ActionLabel(p, a);
     return {};
 }
 
@@ -90,18 +91,19 @@ ControlsReading ReadControls(const std::string& text, const std::string& fileNam
         const auto dot = name.find('.');
         const std::string playerText = name.substr(0, dot);
         const std::string actionText = dot == std::string::npos ? std::string() : name.substr(dot + 1);
-        int player = -1;
-        for (int p = 0; p < 2; ++p)
-            if (playerText == kPlayerNames[p]) player = p;
+        std::optional<Player> named;
+        for (Player p : kBothPlayers)
+            if (playerText == kPlayerNames[Index(p)]) named = p;
         const ActionName* action = nullptr;
         for (const ActionName& a : kActions)
             if (actionText == a.name) action = &a;
-        if (player < 0 || !action) {
+        if (!named || !action) {
             problem(number, "unknown action \"" + name +
                                 "\" (players p1, p2; actions up, down, left, right, ready, action1, action2, "
                                 "action3); the line is ignored");
             continue;
         }
+        const Player player = *named;
         const int key = platform::VirtualKeyFromName(keyText);
         if (key == 0) {
             problem(number, "unknown key \"" + keyText + "\"" + KeepsDefault(player, *action));
@@ -116,7 +118,7 @@ ControlsReading ReadControls(const std::string& text, const std::string& fileNam
         assignments.push_back({player, action, key, keyText, number});
     }
 
-    for (const Assignment& a : assignments) result.keys[a.player].*a.action->key = a.key;
+    for (const Assignment& a : assignments) result.keys[Index(a.player)].*a.action->key = a.key;
     // A key on two actions: the later line gives way, back to its default,
     // which may in turn clash with another line; so look again until calm.
     for (bool changed = true; changed;) {
@@ -126,7 +128,7 @@ ControlsReading ReadControls(const std::string& text, const std::string& fileNam
             if (holder.empty()) continue;
             problem(a->line, ActionLabel(a->player, *a->action) + " = " + a->keyText + " is refused: that key is " +
                                  holder + " already" + KeepsDefault(a->player, *a->action));
-            result.keys[a->player].*a->action->key = DefaultPlayerKeys()[a->player].*a->action->key;
+            result.keys[Index(a->player)].*a->action->key = DefaultPlayerKeys()[Index(a->player)].*a->action->key;
             assignments.erase(std::next(a).base());
             changed = true;
             break;

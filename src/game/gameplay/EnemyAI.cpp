@@ -83,8 +83,8 @@ void enemyAI::OnCollide(CollideMessage& message) {
     GameObject* enemy = Object();
     // One base contact per enemy, however many bodies it touches in a step.
     if (!enemy || !enemy->alive || !message.other || message.other->type != BASE) return;
-    if (enemy->type == ENEMY1) DecreaseBearScore(1, 1);
-    if (enemy->type == ENEMY2) DecreaseBearScore(2, 1);
+    if (enemy->type == ENEMY1) DecreaseBearScore(Player::One, 1);
+    if (enemy->type == ENEMY2) DecreaseBearScore(Player::Two, 1);
     if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->Destroy(enemy);
     if (MessagingSystem* messaging = MessagingSystem::Instance()) {
         PlayerHealth event(-1, -1);

@@ -95,8 +95,7 @@ Body* BodyOf(GameObject* object) { return object ? object->Get<Body>(CT_BODY) : 
 
 void playerAI::Init() {
     GameObject* object = Object();
-    if (object && object->type == PLAYER1) playerIndex = 1;
-    if (object && object->type == PLAYER2) playerIndex = 2;
+    if (object) player = PlayerOfType(object->type);
     animInterval = kWalkStepSeconds;
 }
 
@@ -141,13 +140,14 @@ void playerAI::AnimateIdle(float dt) {
 }
 
 void playerAI::AnimateWalk(int ownType) {
-    if (ownType != PLAYER1 && ownType != PLAYER2) return;
+    const std::optional<Player> own = PlayerOfType(ownType);
+    if (!own) return;
     GameObject* object = Object();
     Sprite* sprite = SpriteOf(object);
     if (!sprite) return;
     auto* emitters = object->Get<EmitterComp>(CT_EMITTER);
 
-    const int held = HeldDirections(BoundKeys(ownType == PLAYER1 ? 0 : 1));
+    const int held = HeldDirections(BoundKeys(*own));
     GameLogic* logic = GameLogic::Instance();
     const LevelRow* rules = logic ? logic->CurrentRow() : nullptr;
     const bool coinRun = rules && rules->movement == MovementMode::SidewaysRun;
@@ -224,9 +224,11 @@ void playerAI::TouchTree(GameObject* tree) {
 
 void playerAI::TouchCrown(GameObject* crown) {
     CrownState* state = CurrentCrownState();
-    if (!state || playerIndex == 0) return;
-    if (state->crownHolder == 0) state->crownHolder = playerIndex;
-    if (state->crownHolder != playerIndex || GamePaused()) return;
+    if (!state || !player) return;
+    // The crown's state keeps the holder's number (0: nobody).
+    const int number = Number(*player);
+    if (state->crownHolder == 0) state->crownHolder = number;
+    if (state->crownHolder != number || GamePaused()) return;
 
     GameObject* self = Object();
     if (Body* body = BodyOf(self)) body->velocity *= kCrownCarrySlowdown;
@@ -243,11 +245,9 @@ void playerAI::TouchOther(GameObject* other) {
     if (!state || state->crownHoldTime < kCrownPassAfter) return;
     // Only the holder's side of the contact hands the crown over, so the same
     // contact seen by the new holder (whose time is back at 0) cannot undo it.
-    if (state->crownHolder == 1 && playerIndex == 1 && other->type == PLAYER2) {
-        state->crownHolder = 2;
-        state->crownHoldTime = 0.0f;
-    } else if (state->crownHolder == 2 && playerIndex == 2 && other->type == PLAYER1) {
-        state->crownHolder = 1;
+    if (!player || state->crownHolder != Number(*player)) return;
+    if (other->type == TypeOf(Other(*player))) {
+        state->crownHolder = Number(Other(*player));
         state->crownHoldTime = 0.0f;
     }
 }
@@ -265,7 +265,7 @@ void playerAI::IncreaseScore(int n) {
     if (!sprite || !transform) return;
     sprite->material.transparency = 1.0f;
     transform->scale = {kPopupScale, kPopupScale};
-    transform->position = playerIndex == 1 ? kPopupP1 : kPopupP2;
+    transform->position = player == Player::One ? kPopupP1 : kPopupP2;
     StartTween(EASE_APPROACH, "playerAI::IncreaseScore", &sprite->material.transparency, Constant(0.0f), kPopupSeconds);
 }
 

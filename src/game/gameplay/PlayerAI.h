@@ -4,7 +4,10 @@
 // PlayerHit event, which the player manager answers per minigame.
 #pragma once
 
+#include <optional>
+
 #include "game/gameplay/AI.h"
+#include "objects/Player.h"
 
 namespace TovaskEngine {
 
@@ -24,7 +27,7 @@ public:
     // Takes n points away; the score never goes below 0.
     void DecreaseScore(int n);
 
-    int playerIndex = 0;  // 1 for a PLAYER1 object, 2 for PLAYER2, 0 before Init
+    std::optional<Player> player;  // the bear's player, known from its type at Init
     int lives = 3;
     int score = 0;
     float animTimer = 0.0f;     // seconds since the last walk-animation step

@@ -13,7 +13,7 @@ PlayerKeyTable& Bound() {
 
 }  // namespace
 
-const PlayerKeys& BoundKeys(int index) { return Bound()[index == 1 ? 1 : 0]; }
+const PlayerKeys& BoundKeys(Player player) { return Bound()[Index(player)]; }
 
 void BindPlayerKeys(const PlayerKeyTable& keys) {
     Bound() = keys;

@@ -3,6 +3,8 @@
 // numeric keypad. A player's controls file may move any of them.
 #pragma once
 
+#include "objects/Player.h"
+
 #include <array>
 
 #include "engine/VirtualKeys.h"
@@ -32,9 +34,9 @@ using PlayerKeyTable = std::array<PlayerKeys, 2>;
 
 inline constexpr PlayerKeyTable DefaultPlayerKeys() { return {kPlayerKeys[0], kPlayerKeys[1]}; }
 
-// The keys bound now for player `index` (0 or 1): everything that moves or
-// readies a bear asks here.
-const PlayerKeys& BoundKeys(int index);
+// The keys bound now for `player`: everything that moves or readies a bear
+// asks here.
+const PlayerKeys& BoundKeys(Player player);
 
 // Binds `keys` for both players, and has each player's controller press them.
 void BindPlayerKeys(const PlayerKeyTable& keys);

@@ -159,7 +159,8 @@ GameObject* CreateBadge(const char* objectName, const char* spriteName, const ch
     return badge;
 }
 
-GameObject* CreateBear(int index, const Transform& spawn, const std::string& trail) {
+GameObject* CreateBear(Player player, const Transform& spawn, const std::string& trail) {
+    const int index = Index(player);
     GameObjectFactory* factory = GameObjectFactory::Instance();
     if (!factory) return nullptr;
     const BearLook& look = kBearLooks[index];
@@ -168,7 +169,7 @@ GameObject* CreateBear(int index, const Transform& spawn, const std::string& tra
     Sprite* sprite = CreateSprite(bear, look.objectName, look.texture, kBearDepth);
     const CharacterChoice& choice = characterChoice();
     if (sprite) {
-        sprite->texture = index == 0 ? choice.p1Character : choice.p2Character;
+        sprite->texture = player == Player::One ? choice.p1Character : choice.p2Character;
         sprite->drawScale = kBearDrawScale;
     }
     CreateBody(bear, std::make_unique<ShapeAABB>());
@@ -284,9 +285,8 @@ BearState* PlayerManager::StateOf(const GameObject* bear) {
     return nullptr;
 }
 
-playerAI* PlayerManager::BehaviourOfPlayer(int index) const {
-    if (index < 0 || index > 1) return nullptr;
-    return BehaviourOf<playerAI>(bears[static_cast<std::size_t>(index)].bear);
+playerAI* PlayerManager::BehaviourOfPlayer(Player player) const {
+    return BehaviourOf<playerAI>(Bear(player));
 }
 
 void PlayerManager::ShowOnTutorial(int levelId, GameObject* page) {
@@ -316,12 +316,12 @@ void PlayerManager::Update(float dt) {
                 MoveOnGrid();
                 break;
             case MovementMode::SidewaysRun:
-                MoveSideways(0);
-                MoveSideways(1);
+                MoveSideways(Player::One);
+                MoveSideways(Player::Two);
                 break;
             case MovementMode::Free:
-                MoveFreely(0);
-                MoveFreely(1);
+                MoveFreely(Player::One);
+                MoveFreely(Player::Two);
                 break;
         }
         for (BearState& state : bears) state.normalMode = true;
@@ -363,10 +363,10 @@ void PlayerManager::UpdateTimers(float dt) {
     }
 }
 
-void PlayerManager::MoveFreely(int index) {
-    BearState& state = bears[static_cast<std::size_t>(index)];
+void PlayerManager::MoveFreely(Player player) {
+    BearState& state = bears[Index(player)];
     if (!state.transform || !state.body) return;
-    const PlayerKeys& keys = BoundKeys(index);
+    const PlayerKeys& keys = BoundKeys(player);
     const Vec2 at = state.transform->position;
     const struct {
         int key;
@@ -398,16 +398,16 @@ void PlayerManager::MoveFreely(int index) {
     state.body->acceleration = state.moveVector * kSlideAcceleration;
 }
 
-void PlayerManager::MoveSideways(int index) {
-    BearState& state = bears[static_cast<std::size_t>(index)];
+void PlayerManager::MoveSideways(Player player) {
+    BearState& state = bears[Index(player)];
     if (!state.transform || !state.body) return;
-    const PlayerKeys& keys = BoundKeys(index);
+    const PlayerKeys& keys = BoundKeys(player);
     const float x = state.transform->position.x;
     const KeyboardState& keyboard = Keyboard();
     // A shove blocks the direction towards the other bear: right for player 1,
     // left for player 2.
-    const bool leftBlocked = index == 1 && state.blocked;
-    const bool rightBlocked = index == 0 && state.blocked;
+    const bool leftBlocked = player == Player::Two && state.blocked;
+    const bool rightBlocked = player == Player::One && state.blocked;
     if (keyboard.IsKeyDown(keys.left) && x > -kFieldHalfWidth && !leftBlocked) state.moveVector += {-state.speed, 0.0f};
     if (keyboard.IsKeyDown(keys.right) && x < kFieldHalfWidth && !rightBlocked) state.moveVector += {state.speed, 0.0f};
     state.blocked = false;
@@ -420,9 +420,11 @@ void PlayerManager::MoveOnGrid() {
     auto& cells = board->cells;
     const KeyboardState& keyboard = Keyboard();
 
-    for (int player = 1; player <= 2; ++player) {
-        BearState& state = bears[static_cast<std::size_t>(player - 1)];
-        const PlayerKeys& keys = BoundKeys(player - 1);
+    for (Player who : kBothPlayers) {
+        BearState& state = bears[Index(who)];
+        const PlayerKeys& keys = BoundKeys(who);
+        // The cells keep the occupying player's number (0: free).
+        const int player = Number(who);
         int current = 0;
         for (int i = 0; i < 9; ++i)
             if (cells[static_cast<std::size_t>(i)].occupant == player) current = i;
@@ -441,26 +443,27 @@ void PlayerManager::MoveOnGrid() {
             if (old.occupant == player) old.occupant = 0;
             cell.occupant = player;
             if (state.transform) state.transform->position = cell.position;
-            PlayEffect(player == 1 ? "FXP1Move" : "FXP2Move");
+            PlayEffect(who == Player::One ? "FXP1Move" : "FXP2Move");
         }
     }
 }
 
 void PlayerManager::FollowBears(const MarkerShift& markers) {
-    for (int i = 0; i < 2; ++i) {
-        BearState& state = bears[static_cast<std::size_t>(i)];
+    for (Player player : kBothPlayers) {
+        BearState& state = bears[Index(player)];
         if (!state.transform) continue;
         const Vec2 at = state.transform->position;
-        if (markers.follow) PlaceMarker(state.marker, {at.x + (i == 0 ? markers.p1 : markers.p2), at.y});
+        if (markers.follow)
+            PlaceMarker(state.marker, {at.x + (player == Player::One ? markers.p1 : markers.p2), at.y});
         if (Transform* shadow = TransformOf(state.shadow)) shadow->position = {at.x, at.y + kShadowDrop};
     }
 }
 
 void PlayerManager::ReadActionKeys() {
     const KeyboardState& keyboard = Keyboard();
-    for (int i = 0; i < 2; ++i) {
-        BearState& state = bears[static_cast<std::size_t>(i)];
-        const PlayerKeys& keys = BoundKeys(i);
+    for (Player player : kBothPlayers) {
+        BearState& state = bears[Index(player)];
+        const PlayerKeys& keys = BoundKeys(player);
         if (keyboard.IsKeyReleased(keys.horizontalAction)) {
             PlayEffect("FXHoriAct");
             state.horizontalChosen = true;
@@ -480,16 +483,17 @@ void PlayerManager::DrawScores(float row) {
     const float w = static_cast<float>(graphics->clientWidth);
     const float h = static_cast<float>(graphics->clientHeight) * row;
     const float xs[2] = {0.04f * w, 0.94f * w};
-    for (int i = 0; i < 2; ++i)
-        if (const playerAI* behaviour = BehaviourOfPlayer(i))
-            graphics->QueueText(std::to_string(behaviour->score), {xs[i], h});
+    for (Player player : kBothPlayers)
+        if (const playerAI* behaviour = BehaviourOfPlayer(player))
+            graphics->QueueText(std::to_string(behaviour->score), {xs[Index(player)], h});
 }
 
 void PlayerManager::OnPlayerHit(PlayerHit& hit) {
     GameObject* other = hit.collision ? hit.collision->other : nullptr;
     if (!other) return;
-    const int index = hit.isPlayerOne ? 0 : 1;
-    BearState& state = bears[static_cast<std::size_t>(index)];
+    const Player player = hit.isPlayerOne ? Player::One : Player::Two;
+    const int index = Index(player);
+    BearState& state = bears[index];
     const LevelRow& rules = CurrentRules();
 
     if (other->type == OTHERS) {
@@ -505,7 +509,7 @@ void PlayerManager::OnPlayerHit(PlayerHit& hit) {
                 return;
             case SnowballHit::RestartPlaceAfterCooldown:
             case SnowballHit::GridCornerAfterCooldown:
-                if (state.respawnCooldown <= 0.0f) Respawn(index, rules);
+                if (state.respawnCooldown <= 0.0f) Respawn(player, rules);
                 return;
             case SnowballHit::Nothing:
                 break;
@@ -513,7 +517,7 @@ void PlayerManager::OnPlayerHit(PlayerHit& hit) {
     }
 
     if (rules.coinRunContacts) {
-        HitInCoinRun(index, other);
+        HitInCoinRun(player, other);
         return;
     }
 
@@ -539,43 +543,46 @@ void PlayerManager::OnPlayerHit(PlayerHit& hit) {
     }
 }
 
-void PlayerManager::Respawn(int index, const LevelRow& rules) {
-    BearState& state = bears[static_cast<std::size_t>(index)];
+void PlayerManager::Respawn(Player player, const LevelRow& rules) {
+    const int index = Index(player);
+    BearState& state = bears[index];
     if (rules.snowballHit == SnowballHit::RestartPlaceAfterCooldown) {
         PlayEffect("FXSnowballHit");
         if (state.transform) state.transform->position = rules.restart[index];
     } else if (GridBoard* board = CurrentGridBoard()) {
-        const int player = index + 1;
-        const int otherPlayer = 3 - player;
+        // The cells keep the occupying player's number (0: free).
+        const int number = Number(player);
+        const int otherNumber = Number(Other(player));
         for (GridCell& cell : board->cells)
-            if (cell.occupant == player) cell.occupant = 0;
+            if (cell.occupant == number) cell.occupant = 0;
         const GridRestart& restart = kGridRestart[index];
         const int target =
-            board->cells[static_cast<std::size_t>(restart.cell)].occupant == otherPlayer ? restart.fallback : restart.cell;
+            board->cells[static_cast<std::size_t>(restart.cell)].occupant == otherNumber ? restart.fallback : restart.cell;
         GridCell& cell = board->cells[static_cast<std::size_t>(target)];
-        cell.occupant = player;
+        cell.occupant = number;
         if (state.transform) state.transform->position = cell.position;
     }
     state.respawned = true;
     state.respawnCooldown = kRespawnCooldown;
 }
 
-void PlayerManager::HitInCoinRun(int index, GameObject* other) {
-    BearState& self = bears[static_cast<std::size_t>(index)];
-    BearState& rival = bears[static_cast<std::size_t>(1 - index)];
-    const PlayerKeys& keys = BoundKeys(index);
+void PlayerManager::HitInCoinRun(Player player, GameObject* other) {
+    const int index = Index(player);
+    BearState& self = bears[index];
+    BearState& rival = bears[Index(Other(player))];
+    const PlayerKeys& keys = BoundKeys(player);
     // Player 1 shoves rightwards into player 2, player 2 leftwards into player 1.
-    const int towardsRival = index == 0 ? keys.right : keys.left;
-    const float pushDirection = index == 0 ? 1.0f : -1.0f;
+    const int towardsRival = player == Player::One ? keys.right : keys.left;
+    const float pushDirection = player == Player::One ? 1.0f : -1.0f;
     const char* spark = kBearLooks[index].shoveSpark;
 
     if (other->type == OTHERS) {
         self.stunTimer = kStunSeconds;
-        if (playerAI* behaviour = BehaviourOfPlayer(index)) behaviour->DecreaseScore(1);
+        if (playerAI* behaviour = BehaviourOfPlayer(player)) behaviour->DecreaseScore(1);
         if (GameObjectFactory* factory = GameObjectFactory::Instance()) factory->Destroy(other);
         BlinkBear(self.bear);
         PlayEffect("FXSnowballHit");
-    } else if (other->type == kBearLooks[1 - index].type) {
+    } else if (other->type == kBearLooks[Index(Other(player))].type) {
         const KeyboardState& keyboard = Keyboard();
         if (keyboard.IsKeyDown(towardsRival)) {
             if (self.body) self.body->velocity.x = 0.0f;
@@ -609,8 +616,8 @@ void PlayerManager::HitInCoinRun(int index, GameObject* other) {
 std::unique_ptr<PlayerManager> CreatePlayers(const Transform& p1Spawn, const Transform& p2Spawn,
                                              const std::string& p1Trail, const std::string& p2Trail) {
     if (PlayerManager::Instance()) return nullptr;
-    GameObject* player1 = CreateBear(0, p1Spawn, p1Trail);
-    GameObject* player2 = CreateBear(1, p2Spawn, p2Trail);
+    GameObject* player1 = CreateBear(Player::One, p1Spawn, p1Trail);
+    GameObject* player2 = CreateBear(Player::Two, p2Spawn, p2Trail);
     return std::make_unique<PlayerManager>(player1, player2);
 }
 

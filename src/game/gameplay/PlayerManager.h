@@ -6,6 +6,8 @@
 // minigame shows them as text. One manager exists at a time.
 #pragma once
 
+#include "objects/Player.h"
+
 #include <array>
 #include <memory>
 #include <string>
@@ -83,12 +85,11 @@ public:
     // level ends.
     void ShowOnTutorial(int levelId, GameObject* page);
 
-    GameObject* Player1() const { return bears[0].bear; }
-    GameObject* Player2() const { return bears[1].bear; }
+    GameObject* Bear(Player player) const { return bears[Index(player)].bear; }
     // The manager's record of `bear`, or null when it is neither bear.
     BearState* StateOf(const GameObject* bear);
-    // The bear's behaviour (index 0 player 1, 1 player 2), or null.
-    playerAI* BehaviourOfPlayer(int index) const;
+    // The bear's behaviour, or null.
+    playerAI* BehaviourOfPlayer(Player player) const;
 
     std::array<BearState, 2> bears;
     float lastDt = 0.0f;  // the frame time of the last Update
@@ -101,15 +102,15 @@ private:
     void SetUp(GameObject* player1, GameObject* player2);
     void UpdateSparks(float dt);
     void UpdateTimers(float dt);
-    void MoveFreely(int index);
-    void MoveSideways(int index);
+    void MoveFreely(Player player);
+    void MoveSideways(Player player);
     void MoveOnGrid();
     void FollowBears(const MarkerShift& markers);
     void ReadActionKeys();
     // The bears' scores as text at `row`, a share of the window height.
     void DrawScores(float row);
-    void HitInCoinRun(int index, GameObject* other);
-    void Respawn(int index, const LevelRow& rules);
+    void HitInCoinRun(Player player, GameObject* other);
+    void Respawn(Player player, const LevelRow& rules);
 };
 
 // Builds both bears at the two spawn transforms (position, scale and rotation

@@ -19,7 +19,7 @@ class GameObject;
 // the page height). `tools/scenes.py --key-caps` prints the rows.
 struct TutorialKeyCap {
     std::string_view page;  // texture alias of the page
-    int player;             // 0 or 1
+    Player player;
     int PlayerKeys::*action;
     float x;
     float y;

@@ -55,9 +55,9 @@ bool Weapon::Aim(int ownerType) {
     }
     // Each frame an even chance for either bear; a level with one bear left
     // aims at that one.
-    const int picked = std::rand() % 2 == 1 ? 2 : 1;
+    const Player picked = std::rand() % 2 == 1 ? Player::Two : Player::One;
     GameObject* bear = FindBear(picked);
-    if (!bear) bear = FindBear(3 - picked);
+    if (!bear) bear = FindBear(Other(picked));
     if (!bear) return false;
     direction = NormalizeOrKeep(PositionOf(bear) - PositionOf(self));
     return true;

@@ -99,10 +99,10 @@ void ArenaLevel::ArmBears() {
     // south button) in the direction it walks or last walked.
     GameObjectFactory* factory = GameObjectFactory::Instance();
     if (!factory) return;
-    for (int index = 0; index < 2; ++index) {
-        GameObject* bear = Bear(index == 0 ? PLAYER1 : PLAYER2);
+    for (Player player : kBothPlayers) {
+        GameObject* bear = Bear(player);
         if (!bear) continue;
-        const auto key = static_cast<std::uint8_t>(BoundKeys(index).ready);
+        const auto key = static_cast<std::uint8_t>(BoundKeys(player).ready);
         auto* weapon = new WeaponComponent(key, design.weapon);
         factory->AddComponentAndRegister(bear, CT_WEAPON, weapon);
         weapon->owner = bear;
@@ -194,8 +194,8 @@ void ArenaLevel::UpdateRules(float dt) {
 
 void ArenaLevel::CheckTimeUp() {
     if (roundClock > 0.0f || counted) return;
-    const int p1 = Score(PLAYER1);
-    const int p2 = Score(PLAYER2);
+    const int p1 = Score(Player::One);
+    const int p2 = Score(Player::Two);
     announcedWinner = p1 > p2 ? PLAYER1 : p2 > p1 ? PLAYER2 : kNoWinner;
     announcing = true;
     announceTimer = kAnnounceSeconds;

@@ -26,27 +26,27 @@ constexpr const char* kLabels[2] = {"Lives Left (P1): ", "Lives Left (P2): "};
 }  // namespace
 
 void BearLives::Reset(PlayerManager& players) {
-    for (int i = 0; i < 2; ++i) {
-        if (playerAI* behaviour = players.BehaviourOfPlayer(i)) behaviour->lives = kStartingLives;
-        players.bears[static_cast<std::size_t>(i)].respawned = false;
+    for (Player player : kBothPlayers) {
+        if (playerAI* behaviour = players.BehaviourOfPlayer(player)) behaviour->lives = kStartingLives;
+        players.bears[Index(player)].respawned = false;
     }
 }
 
 int BearLives::CountRespawns(PlayerManager& players) {
     bool out[2] = {false, false};
-    for (int i = 0; i < 2; ++i) {
-        BearState& state = players.bears[static_cast<std::size_t>(i)];
-        playerAI* behaviour = players.BehaviourOfPlayer(i);
+    for (Player player : kBothPlayers) {
+        BearState& state = players.bears[Index(player)];
+        playerAI* behaviour = players.BehaviourOfPlayer(player);
         if (!state.respawned || !behaviour) continue;
         state.respawned = false;
         if (behaviour->lives > 0) --behaviour->lives;
-        out[i] = behaviour->lives <= 0;
+        out[Index(player)] = behaviour->lives <= 0;
         if (Sound* sound = Sound::Instance()) sound->PlayFX("FXLifeLost");
         if (TweenEffects* tweens = TweenEffects::Instance())
             tweens->AddBlink(state.bear, kBlinkSeconds, kBlinkShownFrom, kBlinkPeriod);
     }
     if (out[0] && out[1]) {
-        for (int i = 0; i < 2; ++i) players.BehaviourOfPlayer(i)->lives = 1;
+        for (Player player : kBothPlayers) players.BehaviourOfPlayer(player)->lives = 1;
         return kNoWinner;
     }
     if (out[0]) return PLAYER2;
@@ -57,8 +57,9 @@ int BearLives::CountRespawns(PlayerManager& players) {
 void BearLives::Draw(PlayerManager& players) {
     Graphics* graphics = Graphics::Instance();
     if (!graphics) return;
-    for (int i = 0; i < 2; ++i) {
-        const playerAI* behaviour = players.BehaviourOfPlayer(i);
+    for (Player player : kBothPlayers) {
+        const int i = Index(player);
+        const playerAI* behaviour = players.BehaviourOfPlayer(player);
         if (!behaviour) continue;
         // Texts are placed by their top-left pixel.
         float x = 0.0f, y = 0.0f;

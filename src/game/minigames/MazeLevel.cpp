@@ -90,12 +90,12 @@ void MazeLevel::SetUpLevel() {
 void MazeLevel::UpdateSpawns(float) {
     // Only while the game runs: a bear standing on its key during the start
     // words gets it in the first frame of play.
-    CollectKey(PLAYER2, kP2KeyArea, p2KeyPickup, p2HasKey, p2KeySaid);
-    CollectKey(PLAYER1, kP1KeyArea, p1KeyPickup, p1HasKey, p1KeySaid);
+    CollectKey(Player::Two, kP2KeyArea, p2KeyPickup, p2HasKey, p2KeySaid);
+    CollectKey(Player::One, kP1KeyArea, p1KeyPickup, p1HasKey, p1KeySaid);
 }
 
-void MazeLevel::CollectKey(int bear, const FieldArea& area, GameObject* pickup, bool& hasKey, bool& said) {
-    if (!BearIn(bear, area)) return;
+void MazeLevel::CollectKey(Player player, const FieldArea& area, GameObject* pickup, bool& hasKey, bool& said) {
+    if (!BearIn(player, area)) return;
     hasKey = true;
     // Destroying the key again while the bear stays on its spot does nothing.
     if (GameObjectFactory* factory = GameObjectFactory::Instance(); factory && pickup) factory->Destroy(pickup);
@@ -111,8 +111,8 @@ void MazeLevel::UpdateRules(float) {
 
 int MazeLevel::FindWinner() {
     // Both bears can finish in the same frame: player 1 is asked first.
-    if (p1HasKey && BearIn(PLAYER1, kP1Exit)) return PLAYER1;
-    if (p2HasKey && BearIn(PLAYER2, kP2Exit)) return PLAYER2;
+    if (p1HasKey && BearIn(Player::One, kP1Exit)) return PLAYER1;
+    if (p2HasKey && BearIn(Player::Two, kP2Exit)) return PLAYER2;
     return kNoWinner;
 }
 

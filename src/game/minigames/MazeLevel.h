@@ -48,7 +48,7 @@ protected:
     int FindWinner() override;
 
 private:
-    void CollectKey(int bear, const FieldArea& area, GameObject* pickup, bool& hasKey, bool& said);
+    void CollectKey(Player player, const FieldArea& area, GameObject* pickup, bool& hasKey, bool& said);
 };
 
 }  // namespace TovaskEngine

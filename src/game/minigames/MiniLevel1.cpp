@@ -55,8 +55,8 @@ void MiniLevel1::UpdateSpawns(float dt) {
 
 int MiniLevel1::FindWinner() {
     // Both bears can arrive in the same frame: player 1 is asked first.
-    if (BearIn(PLAYER1, kGoal)) return PLAYER1;
-    if (BearIn(PLAYER2, kGoal)) return PLAYER2;
+    if (BearIn(Player::One, kGoal)) return PLAYER1;
+    if (BearIn(Player::Two, kGoal)) return PLAYER2;
     return kNoWinner;
 }
 

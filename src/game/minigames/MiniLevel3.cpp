@@ -71,8 +71,8 @@ void MiniLevel3::TintSigns(int colour) {
 
 int MiniLevel3::FindWinner() {
     // Both bears can arrive in the same frame: player 1 is asked first.
-    if (BearIn(PLAYER1, kPlayer1Goal)) return PLAYER1;
-    if (BearIn(PLAYER2, kPlayer2Goal)) return PLAYER2;
+    if (BearIn(Player::One, kPlayer1Goal)) return PLAYER1;
+    if (BearIn(Player::Two, kPlayer2Goal)) return PLAYER2;
     return kNoWinner;
 }
 

@@ -98,7 +98,7 @@ void Tint(GameObject* object, int colour) {
 
 MiniLevel4::MiniLevel4() : MinigameLevel(kSetup), laneShift(&RandomUnit) {}
 
-std::vector<SnowballLaunch> MiniLevel4::Volley(int bear, int kind, float shift) {
+std::vector<SnowballLaunch> MiniLevel4::Volley(Player thrower, int kind, float shift) {
     std::vector<SnowballLaunch> volley;
     switch (kind) {
         case kAcross:
@@ -118,7 +118,7 @@ std::vector<SnowballLaunch> MiniLevel4::Volley(int bear, int kind, float shift) 
             }
             break;
     }
-    if (bear == PLAYER2)
+    if (thrower == Player::Two)
         for (SnowballLaunch& launch : volley) {
             launch.position.x = -launch.position.x;
             launch.velocity.x = -launch.velocity.x;
@@ -172,10 +172,10 @@ void MiniLevel4::ShowWarning(Launcher& launcher, bool on) {
 
 void MiniLevel4::UpdateSpawns(float dt) {
     if (!players) return;
-    for (int bear = 0; bear < 2; ++bear) {
-        BearState& state = players->bears[static_cast<std::size_t>(bear)];
+    for (Player player : kBothPlayers) {
+        BearState& state = players->bears[Index(player)];
         for (int kind = 0; kind < kThrows; ++kind) {
-            Launcher& launcher = launchers[bear][kind];
+            Launcher& launcher = launchers[Index(player)][kind];
             if (launcher.rearm > 0.0f) launcher.rearm -= dt;
             if (launcher.warning > 0.0f) {
                 launcher.warning -= dt;
@@ -193,7 +193,7 @@ void MiniLevel4::UpdateSpawns(float dt) {
             if (chosen && launcher.rearm <= 0.0f) {
                 launcher.rearm = kRearmSeconds;
                 launcher.warning = kWarningSeconds;
-                launcher.pending = Volley(bear == 0 ? PLAYER1 : PLAYER2, kind, laneShift());
+                launcher.pending = Volley(player, kind, laneShift());
                 ShowWarning(launcher, true);
             }
             chosen = false;

@@ -36,10 +36,9 @@ public:
         std::vector<SnowballLaunch> pending;  // the volley it warns of
     };
 
-    // The volley of `bear`'s throw (PLAYER1 or PLAYER2) with its lanes
-    // shifted by `shift` (0 to 1) of their spacing: player 2's is player 1's
-    // mirrored across the hedge.
-    static std::vector<SnowballLaunch> Volley(int bear, int kind, float shift);
+    // The volley of `thrower`'s throw with its lanes shifted by `shift` (0 to
+    // 1) of their spacing: player 2's is player 1's mirrored across the hedge.
+    static std::vector<SnowballLaunch> Volley(Player thrower, int kind, float shift);
 
     MiniLevel4();
     void Free() override;

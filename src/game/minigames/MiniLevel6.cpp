@@ -78,7 +78,9 @@ float MiniLevel6::SpeedAfter(float seconds) {
 
 void MiniLevel6::SetUpLevel() {
     for (int i = 0; i < 9; ++i) cells[static_cast<std::size_t>(i)].occupant = 0;
-    for (int player = 0; player < 2; ++player) cells[static_cast<std::size_t>(kStartCells[player])].occupant = player + 1;
+    // A cell keeps its occupant's player number (0: free).
+    for (Player player : kBothPlayers)
+        cells[static_cast<std::size_t>(kStartCells[Index(player)])].occupant = Number(player);
     if (players) BearLives::Reset(*players);
     sourceTimers = kSourceSeconds;
     playSeconds = 0.0f;

@@ -256,8 +256,8 @@ void MiniLevel8::CountDown(float dt) {
 
 void MiniLevel8::CheckTimeUp() {
     if (roundClock > 0.0f) return;
-    const int p1 = Score(PLAYER1);
-    const int p2 = Score(PLAYER2);
+    const int p1 = Score(Player::One);
+    const int p2 = Score(Player::Two);
     if (p1 > p2) {
         timeUpWinner = PLAYER1;
     } else if (p2 > p1) {

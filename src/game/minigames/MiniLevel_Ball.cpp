@@ -36,7 +36,7 @@ struct GoalRow {
     const char* spriteName;
     const char* texture;
     const char* emitter;
-    int scoringPlayer;  // 0: a ball here scores for player 1, 1: for player 2
+    Player scoringPlayer;  // whose bear a ball here scores for
     int points;
 };
 
@@ -44,12 +44,12 @@ struct GoalRow {
 // green goals guard the right and score for player 1. The third green goal's
 // sprite really is named "Goal2_P2": sprite names are only labels.
 constexpr GoalRow kGoals[] = {
-    {"GOAL1_P1", {-15.0f, 0.0f}, "Goal1_P1", "Goal1_1", "RedGoal", 1, 1},
-    {"GOAL2_P1", {-15.0f, -7.5f}, "Goal2_P1", "Goal2_1", "RedGoal", 1, 2},
-    {"GOAL3_P1", {-15.0f, 7.5f}, "Goal3_P1", "Goal3_1", "RedGoal", 1, 3},
-    {"GOAL1_P2", {15.0f, 0.0f}, "Goal1_P2", "Goal1_2", "GreenGoal", 0, 1},
-    {"GOAL2_P2", {15.0f, -7.5f}, "Goal2_P2", "Goal2_2", "GreenGoal", 0, 2},
-    {"GOAL3_P2", {15.0f, 7.5f}, "Goal2_P2", "Goal3_2", "GreenGoal", 0, 3},
+    {"GOAL1_P1", {-15.0f, 0.0f}, "Goal1_P1", "Goal1_1", "RedGoal", Player::Two, 1},
+    {"GOAL2_P1", {-15.0f, -7.5f}, "Goal2_P1", "Goal2_1", "RedGoal", Player::Two, 2},
+    {"GOAL3_P1", {-15.0f, 7.5f}, "Goal3_P1", "Goal3_1", "RedGoal", Player::Two, 3},
+    {"GOAL1_P2", {15.0f, 0.0f}, "Goal1_P2", "Goal1_2", "GreenGoal", Player::One, 1},
+    {"GOAL2_P2", {15.0f, -7.5f}, "Goal2_P2", "Goal2_2", "GreenGoal", Player::One, 2},
+    {"GOAL3_P2", {15.0f, 7.5f}, "Goal2_P2", "Goal3_2", "GreenGoal", Player::One, 3},
 };
 
 // On the ground: the bears walk over the goals.
@@ -101,8 +101,8 @@ void MiniLevel_Ball::UpdateRules(float) {
 }
 
 int MiniLevel_Ball::FindWinner() {
-    p1Score = Score(PLAYER1);
-    p2Score = Score(PLAYER2);
+    p1Score = Score(Player::One);
+    p2Score = Score(Player::Two);
     if (p1Score >= kWinningScore) return PLAYER1;
     if (p2Score >= kWinningScore) return PLAYER2;
     return kNoWinner;

@@ -155,7 +155,7 @@ void MinigameLevel::Update(float dt) {
         if (winner == PLAYER1 || winner == PLAYER2) roundWinner = winner;
     }
     if (roundWinner != kNoWinner) {
-        PlayRoundEnd(roundWinner, Bear(PLAYER1), Bear(PLAYER2));
+        PlayRoundEnd(roundWinner, Bear(Player::One), Bear(Player::Two));
         HideHud();
     }
 
@@ -263,8 +263,8 @@ void MinigameLevel::UpdateRoundClock(float dt) {
                                                       setup.clockAt.y * static_cast<float>(graphics->clientHeight)});
     }
     if (roundClock > 0.0f || roundWinner != kNoWinner) return;
-    const int p1 = Score(PLAYER1);
-    const int p2 = Score(PLAYER2);
+    const int p1 = Score(Player::One);
+    const int p2 = Score(Player::Two);
     if (p1 != p2) {
         roundWinner = p1 > p2 ? PLAYER1 : PLAYER2;
     } else {
@@ -288,29 +288,26 @@ void MinigameLevel::SetPanelTransparency(float alpha) {
     for (GameObject* object : tutorialObjects) SetTransparency(object, std::max(alpha, 0.0f));
 }
 
-GameObject* MinigameLevel::Bear(int bear) const {
-    if (!players) return nullptr;
-    return bear == PLAYER1 ? players->Player1() : bear == PLAYER2 ? players->Player2() : nullptr;
-}
+GameObject* MinigameLevel::Bear(Player player) const { return players ? players->Bear(player) : nullptr; }
 
-int MinigameLevel::OtherBear(int bear) { return bear == PLAYER1 ? PLAYER2 : PLAYER1; }
+int MinigameLevel::OtherBear(int winner) { return winner == PLAYER1 ? PLAYER2 : PLAYER1; }
 
-bool MinigameLevel::BearIn(int bear, const FieldArea& area) const {
-    Transform* t = TransformOf(Bear(bear));
+bool MinigameLevel::BearIn(Player player, const FieldArea& area) const {
+    Transform* t = TransformOf(Bear(player));
     return t && area.Contains(t->position);
 }
 
 bool MinigameLevel::FinalScores(int& p1, int& p2, std::string& picture) const {
     if (!setup.scorePicture) return false;
-    p1 = Score(PLAYER1);
-    p2 = Score(PLAYER2);
+    p1 = Score(Player::One);
+    p2 = Score(Player::Two);
     picture = setup.scorePicture;
     return true;
 }
 
-int MinigameLevel::Score(int bear) const {
-    if (!players || (bear != PLAYER1 && bear != PLAYER2)) return 0;
-    const playerAI* behaviour = players->BehaviourOfPlayer(bear == PLAYER1 ? 0 : 1);
+int MinigameLevel::Score(Player player) const {
+    if (!players) return 0;
+    const playerAI* behaviour = players->BehaviourOfPlayer(player);
     return behaviour ? behaviour->score : 0;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/Vector.h"
 #include "game/flow/IGameLevel.h"
 #include "game/flow/MatchScore.h"
+#include "objects/Player.h"
 
 namespace TovaskEngine {
 
@@ -87,14 +88,14 @@ public:
 
     const MinigameSetup& Setup() const { return setup; }
 
-    // A bear's object: `bear` is PLAYER1 or PLAYER2. Null before Load.
-    GameObject* Bear(int bear) const;
-    // The other bear's type: survival rules credit OtherBear(the one out of lives).
-    static int OtherBear(int bear);
+    // A player's bear. Null before Load.
+    GameObject* Bear(Player player) const;
+    // The other bear's type, for round winners (PLAYER1 or PLAYER2).
+    static int OtherBear(int winner);
     // Whether the bear's position lies in `area` (edges included).
-    bool BearIn(int bear, const FieldArea& area) const;
+    bool BearIn(Player player, const FieldArea& area) const;
     // A bear's points (its player behaviour's score); 0 without a bear.
-    int Score(int bear) const;
+    int Score(Player player) const;
 
     std::unique_ptr<PlayerManager> players;  // made by Load, freed by Free
     GameObject* startMessage = nullptr;

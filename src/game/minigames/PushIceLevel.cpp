@@ -67,8 +67,8 @@ void PushIceLevel::FinishLoad() {
 
 void PushIceLevel::UpdateSpawns(float) {
     const IceBox area = rink ? BoxOf(rink) : kField;
-    for (int bear = 0; bear < 2; ++bear) {
-        GameObject* bearObject = Bear(bear == 0 ? PLAYER1 : PLAYER2);
+    for (Player player : kBothPlayers) {
+        GameObject* bearObject = Bear(player);
         Transform* bearTransform = TransformOf(bearObject);
         const Body* body = bearObject ? bearObject->Get<Body>(CT_BODY) : nullptr;
         if (!bearTransform || !body) continue;
@@ -89,10 +89,12 @@ void PushIceLevel::UpdateSpawns(float) {
 }
 
 int PushIceLevel::FindWinner() {
-    const int bears[2] = {PLAYER1, PLAYER2};
     // Only a bear's own block on its own mark counts; player 1 is asked first.
-    for (int i = 0; i < 2; ++i)
-        if (blocks[i] && marks[i] && IceBlockOnMark(BoxOf(blocks[i]), BoxOf(marks[i]), kMarkReach)) return bears[i];
+    for (Player player : kBothPlayers) {
+        const int i = Index(player);
+        if (blocks[i] && marks[i] && IceBlockOnMark(BoxOf(blocks[i]), BoxOf(marks[i]), kMarkReach))
+            return TypeOf(player);
+    }
     return kNoWinner;
 }
 

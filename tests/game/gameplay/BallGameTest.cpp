@@ -93,7 +93,7 @@ TEST(BallGame, BallRollsThroughSixFramesOnlyInTheBallMinigame) {
 }
 
 // A goal of the ball minigame with its own emitter, as the level builds it.
-GameObject* MakeGoal(GameplayWorld& world, int scoringPlayer, int points) {
+GameObject* MakeGoal(GameplayWorld& world, Player scoringPlayer, int points) {
     auto* behaviour = new GoalAI();
     GameObject* goal = world.Make({GOAL, "GOAL1_P1", {-18, 0}, {1, 1}}, behaviour, false);
     behaviour->scoringPlayer = scoringPlayer;
@@ -110,7 +110,7 @@ bool EmitterOn(GameObject* goal) { return goal->Get<EmitterComp>(CT_EMITTER)->Fi
 
 TEST(BallGame, GoalScoresOncePerCooldownAndSendsTheBallBack) {
     GameplayWorld world(LEVEL_BALL);
-    GameObject* goal = MakeGoal(world, 0, 2);
+    GameObject* goal = MakeGoal(world, Player::One, 2);
     GameObject* ball = world.Make({BALL, "ball", {-17, 1}, {0.5f, 0.5f}, {-6, 0}, SHAPE_BC}, new ballAI());
 
     GameplayWorld::Touch(goal, ball);
@@ -142,7 +142,7 @@ TEST(BallGame, GoalScoresOncePerCooldownAndSendsTheBallBack) {
 
 TEST(BallGame, GoalsOnlyCountInTheBallMinigame) {
     GameplayWorld world(LEVEL_MINI1);
-    GameObject* goal = MakeGoal(world, 0, 1);
+    GameObject* goal = MakeGoal(world, Player::One, 1);
     GameObject* ball = world.Make({BALL, "ball", {-17, 1}, {0.5f, 0.5f}, {-6, 0}, SHAPE_BC}, new ballAI());
     GameplayWorld::Touch(goal, ball);
     EXPECT_EQ(world.EffectPlays("FXGoalEnter"), 0);

@@ -38,12 +38,11 @@ GameObject* MakeThing(int type, const char* name, Vec2 at, Vec2 velocity = {}, s
 
 TEST(BearContacts, GoalsCreditTheirPlayerOncePerCooldown) {
     struct Case {
-        int scoringPlayer;
+        Player scoringPlayer;
         int points;
-        int scoredIndex;  // the manager's index of the bear credited
     };
-    for (const Case& c : {Case{0, 1, 0}, Case{1, 3, 1}, Case{7, 2, 1}}) {
-        SCOPED_TRACE(c.scoringPlayer);
+    for (const Case& c : {Case{Player::One, 1}, Case{Player::Two, 3}}) {
+        SCOPED_TRACE(Number(c.scoringPlayer));
         TestWorld world;
         Enter(world, new BearTestLevel(LEVEL_BALL));
         auto* behaviour = new GoalAI();
@@ -55,32 +54,32 @@ TEST(BearContacts, GoalsCreditTheirPlayerOncePerCooldown) {
         GameplayWorld::Touch(goal, ball);
         world.StepSeconds(2.0f);
         GameplayWorld::Touch(goal, ball);
-        EXPECT_EQ(Manager().BehaviourOfPlayer(c.scoredIndex)->score, c.points);
-        EXPECT_EQ(Manager().BehaviourOfPlayer(1 - c.scoredIndex)->score, 0);
+        EXPECT_EQ(Manager().BehaviourOfPlayer(c.scoringPlayer)->score, c.points);
+        EXPECT_EQ(Manager().BehaviourOfPlayer(Other(c.scoringPlayer))->score, 0);
         world.StepSeconds(1.1f);
         GameplayWorld::Touch(goal, ball);
-        EXPECT_EQ(Manager().BehaviourOfPlayer(c.scoredIndex)->score, 2 * c.points);
+        EXPECT_EQ(Manager().BehaviourOfPlayer(c.scoringPlayer)->score, 2 * c.points);
     }
 }
 
 TEST(BearContacts, EnemyAtTheBaseCostsItsColoursPlayerAPoint) {
     TestWorld world;
     Enter(world, new BearTestLevel(LEVEL_GAME1));
-    Manager().BehaviourOfPlayer(0)->score = 2;
-    Manager().BehaviourOfPlayer(1)->score = 0;
+    Manager().BehaviourOfPlayer(Player::One)->score = 2;
+    Manager().BehaviourOfPlayer(Player::Two)->score = 0;
     GameObject* base = MakeThing(BASE, "base", {0, 10});
     GameplayWorld::Touch(MakeThing(ENEMY1, "red", {0, 9}, {}, new enemyAI()), base);
-    EXPECT_EQ(Manager().BehaviourOfPlayer(0)->score, 1);
+    EXPECT_EQ(Manager().BehaviourOfPlayer(Player::One)->score, 1);
     GameplayWorld::Touch(MakeThing(ENEMY2, "green", {0, 9}, {}, new enemyAI()), base);
-    EXPECT_EQ(Manager().BehaviourOfPlayer(1)->score, 0);
-    EXPECT_EQ(Manager().BehaviourOfPlayer(0)->score, 1);
+    EXPECT_EQ(Manager().BehaviourOfPlayer(Player::Two)->score, 0);
+    EXPECT_EQ(Manager().BehaviourOfPlayer(Player::One)->score, 1);
 }
 
 TEST(BearContacts, EnemyShotStunsTheBearItHits) {
     TestWorld world;
     Enter(world, new BearTestLevel(LEVEL_GAME1));
     GameObject* shot = MakeThing(EBULLET, "NoName", {5, 0}, {-15, 0}, new bulletAI());
-    GameplayWorld::Touch(shot, Manager().Player2());
+    GameplayWorld::Touch(shot, Manager().Bear(Player::Two));
     EXPECT_FALSE(shot->alive);
     EXPECT_EQ(Manager().bears[1].stunTimer, 1.0f);
     EXPECT_EQ(Manager().bears[1].speed, 0.0f);

@@ -87,7 +87,7 @@ Level& Enter(testing_support::TestWorld& world, Level* level) {
 
 inline PlayerManager& Manager() { return *PlayerManager::Instance(); }
 inline GameObject* Bear(int index) { return Manager().bears[index].bear; }
-inline playerAI& BehaviourOfBear(int index) { return *Manager().BehaviourOfPlayer(index); }
+inline playerAI& BehaviourOfBear(int index) { return *Manager().BehaviourOfPlayer(PlayerAt(index)); }
 inline Transform& Place(int index) { return *TransformOf(Bear(index)); }
 inline Body& BodyOfBear(int index) { return *Bear(index)->Get<Body>(CT_BODY); }
 

@@ -59,8 +59,8 @@ TEST_F(Controllers, StickAndDpadDriveTheSecondControllersBearUntilItIsPulledOut)
     TestWorld world;
     auto* level = testing_support::EnterAndPlay<MinigameLevel>(world, LEVEL_MINI2);
     ASSERT_NE(level, nullptr);
-    GameObject* p1 = level->Bear(PLAYER1);
-    GameObject* p2 = level->Bear(PLAYER2);
+    GameObject* p1 = level->Bear(Player::One);
+    GameObject* p2 = level->Bear(Player::Two);
     TransformOf(p2)->position = {0.0f, 3.0f};
 
     testing::internal::CaptureStdout();
@@ -166,7 +166,7 @@ TEST_F(Controllers, StartPausesAMinigameWhoseMenuThenTakesTheDpadInsteadOfTheBea
     ASSERT_NE(pause, nullptr);
     const int before = pause->selected;
 
-    GameObject* p1 = level->Bear(PLAYER1);
+    GameObject* p1 = level->Bear(Player::One);
     const Vec2 from = At(p1);
     pad.Button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     Frames(world, 3);

@@ -112,7 +112,7 @@ TEST(ControlsFile, AMissingFileMeansTheDefaultsWithoutAWord) {
     testing::internal::CaptureStdout();
     LoadPlayerControls("/nonexistent/pellmire/controls.txt");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(BoundKeys(0).up, KeyOf('W'));
+    EXPECT_EQ(BoundKeys(Player::One).up, KeyOf('W'));
 
     const std::string path = testing::TempDir() + "pellmire-controls.txt";
     { std::ofstream(path) << "p2.left = J\nbad line\n"; }
@@ -120,7 +120,7 @@ TEST(ControlsFile, AMissingFileMeansTheDefaultsWithoutAWord) {
     LoadPlayerControls(path);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               path + " line 2: \"bad line\" is not <player>.<action> = <key>; the line is ignored\n");
-    EXPECT_EQ(BoundKeys(1).left, KeyOf('J'));
+    EXPECT_EQ(BoundKeys(Player::Two).left, KeyOf('J'));
     std::remove(path.c_str());
     BindPlayerKeys(DefaultPlayerKeys());
 }
@@ -131,23 +131,23 @@ TEST(ControlsFile, ARemappedKeyMovesTheBearAndItsOldKeyNoLonger) {
     auto* level = testing_support::EnterAndPlay<MinigameLevel>(world, LEVEL_MINI2);
     ASSERT_NE(level, nullptr);
     struct Walk {
-        int bear;
+        Player bear;
         int key;
         float dx;  // expected sign of the move, 0 for none
     };
     const Walk walks[] = {
-        {PLAYER1, KeyOf('L'), 1.0f}, {PLAYER1, KeyOf('D'), 0.0f},
-        {PLAYER2, KeyOf('J'), -1.0f}, {PLAYER2, VK_LEFT, 0.0f},
+        {Player::One, KeyOf('L'), 1.0f}, {Player::One, KeyOf('D'), 0.0f},
+        {Player::Two, KeyOf('J'), -1.0f}, {Player::Two, VK_LEFT, 0.0f},
     };
     for (const Walk& walk : walks) {
-        SCOPED_TRACE(testing::Message() << "bear " << walk.bear << ", key " << walk.key);
+        SCOPED_TRACE(testing::Message() << "bear " << Number(walk.bear) << ", key " << walk.key);
         GameObject* bear = level->Bear(walk.bear);
-        TransformOf(bear)->position = {walk.bear == PLAYER1 ? -4.0f : 4.0f, 3.0f};
+        TransformOf(bear)->position = {walk.bear == Player::One ? -4.0f : 4.0f, 3.0f};
         world.keys.Press(walk.key);
         world.Step(20);
         world.keys.Release(walk.key);
         world.Step();
-        const float moved = TransformOf(bear)->position.x - (walk.bear == PLAYER1 ? -4.0f : 4.0f);
+        const float moved = TransformOf(bear)->position.x - (walk.bear == Player::One ? -4.0f : 4.0f);
         if (walk.dx == 0.0f)
             EXPECT_NEAR(moved, 0.0f, 0.01f);
         else

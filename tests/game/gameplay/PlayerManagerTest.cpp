@@ -66,7 +66,7 @@ TEST(PlayerManager, CreatePlayersBuildsBothBearsInThePickedSkins) {
         EXPECT_EQ(SpriteOf(bear)->name, row.name);
         EXPECT_EQ(SpriteOf(bear)->texture, row.skin);
         EXPECT_FLOAT_EQ(SpriteOf(bear)->depth, 1.2f);
-        EXPECT_EQ(BehaviourOfBear(row.index).playerIndex, row.index + 1);
+        EXPECT_EQ(BehaviourOfBear(row.index).player, PlayerAt(row.index));
         EXPECT_EQ(TransformOf(bear)->scale, Vec2(0.5f, 0.5f));
         EXPECT_EQ(Manager().bears[row.index].respawnPoint, TransformOf(bear)->position);
         EXPECT_FLOAT_EQ(Manager().bears[row.index].speed, 5.0f);

@@ -49,7 +49,7 @@ std::vector<GameObject*> Caps(TestWorld& world) {
 // The label on the cap standing where the page's table puts `player`'s
 // `action` (the nearest cap on that spot's row: a wide cap moves its row
 // apart a little); "none" when no cap stands on that row.
-std::string LabelAt(TestWorld& world, int player, int PlayerKeys::*action) {
+std::string LabelAt(TestWorld& world, Player player, int PlayerKeys::*action) {
     GameObject* page = Page(world);
     const Transform* at = TransformOf(page);
     for (const TutorialKeyCap& spot : TutorialKeyCaps()) {
@@ -82,18 +82,18 @@ TEST_F(TutorialKeysTest, ARemappedKeyShowsOnItsMinigamesPage) {
     struct Case {
         int level;
         const char* controls;
-        int player;
+        Player player;
         int PlayerKeys::*action;
         const char* shown;   // on the remapped action's cap
         const char* others;  // on another action's cap of the same player
         int PlayerKeys::*other;
     };
     const Case cases[] = {
-        {LEVEL_MINI2, "p1.right = L", 0, &PlayerKeys::right, "L", "W", &PlayerKeys::up},
-        {LEVEL_MINI1, "p2.up = Keypad 8", 1, &PlayerKeys::up, "8", "\u2190", &PlayerKeys::left},
+        {LEVEL_MINI2, "p1.right = L", Player::One, &PlayerKeys::right, "L", "W", &PlayerKeys::up},
+        {LEVEL_MINI1, "p2.up = Keypad 8", Player::Two, &PlayerKeys::up, "8", "\u2190", &PlayerKeys::left},
         // Coin rain: sideways only, player 1's keys on the page's right.
-        {LEVEL_MINI8, "p1.ready = Return\np1.left = Space", 0, &PlayerKeys::left, "Space", "D", &PlayerKeys::right},
-        {LEVEL_MAZE, "p2.down = Right Shift", 1, &PlayerKeys::down, "Shift", "\u2192", &PlayerKeys::right},
+        {LEVEL_MINI8, "p1.ready = Return\np1.left = Space", Player::One, &PlayerKeys::left, "Space", "D", &PlayerKeys::right},
+        {LEVEL_MAZE, "p2.down = Right Shift", Player::Two, &PlayerKeys::down, "Shift", "\u2192", &PlayerKeys::right},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.controls);
@@ -121,7 +121,7 @@ TEST_F(TutorialKeysTest, DefaultKeysFillEveryCapOfEveryPoolPageOnItsSpot) {
             if (spot.page != page) continue;
             ++rows;
             const std::string label = LabelAt(world, spot.player, spot.action);
-            EXPECT_EQ(label, KeyCapLabel(kPlayerKeys[spot.player].*spot.action)) << page;
+            EXPECT_EQ(label, KeyCapLabel(kPlayerKeys[Index(spot.player)].*spot.action)) << page;
             // One-letter caps never touch: each stands exactly on its spot.
             const Transform* at = TransformOf(Page(world));
             const Vec2 where = {at->position.x + (2.0f * spot.x - 1.0f) * at->scale.x,
@@ -148,8 +148,8 @@ TEST_F(TutorialKeysTest, WideCapsMoveTheirRowApart) {
     const Transform* page = TransformOf(Page(world));
     const std::string texture = SpriteOf(Page(world))->texture;
     const auto worldX = [&](float fraction) { return page->position.x + (2.0f * fraction - 1.0f) * page->scale.x; };
-    for (int player = 0; player < 2; ++player) {
-        SCOPED_TRACE(player);
+    for (Player player : kBothPlayers) {
+        SCOPED_TRACE(Number(player));
         // The lower row of the cluster, left to right, with the caps' widths
         // in world units.
         int PlayerKeys::*const actions[] = {&PlayerKeys::left, &PlayerKeys::down, &PlayerKeys::right};

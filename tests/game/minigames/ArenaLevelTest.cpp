@@ -49,8 +49,8 @@ ArenaLevel* EnterArenaAsMatchRound(TestWorld& world, int id) {
 }
 
 void SetScores(ArenaLevel& level, int p1, int p2) {
-    level.players->BehaviourOfPlayer(0)->score = p1;
-    level.players->BehaviourOfPlayer(1)->score = p2;
+    level.players->BehaviourOfPlayer(Player::One)->score = p1;
+    level.players->BehaviourOfPlayer(Player::Two)->score = p2;
 }
 
 // No wave source fires unless a test arms it.
@@ -305,7 +305,7 @@ TEST(Arena, ATieIsAnnouncedThenAFreshNinetySecondsArePlayed) {
     EXPECT_FALSE(level->menuOpen);
     EXPECT_EQ(world.logic->currentLevel, level);
     EXPECT_EQ(world.logic->score.roundsPlayed, 0);
-    EXPECT_EQ(level->Score(PLAYER1), 3);
+    EXPECT_EQ(level->Score(Player::One), 3);
     EXPECT_NEAR(level->roundClock, ArenaLevel::kRoundSeconds, 0.2f);
     EXPECT_LT(level->waveTimers[0], waveTimer);
 }
@@ -371,7 +371,7 @@ TEST(Arena, OwnShotsTurnASnowmanIntoACoinAndASnowmanAtTheIglooCostsAPoint) {
         ASSERT_NE(level, nullptr);
         DisarmWaves(*level);
         SetScores(*level, 2, 2);
-        GameObject* bear = level->Bear(PLAYER1);
+        GameObject* bear = level->Bear(Player::One);
         TransformOf(bear)->position = {-8.0f, 0.0f};
         world.Step();
 
@@ -394,10 +394,10 @@ TEST(Arena, OwnShotsTurnASnowmanIntoACoinAndASnowmanAtTheIglooCostsAPoint) {
         for (const auto& [objectId, object] : world.factory->Objects())
             if (object->alive && object->type == COIN) coin = object;
         ASSERT_NE(coin, nullptr);
-        EXPECT_EQ(level->Score(PLAYER1), 2);
-        TransformOf(level->Bear(PLAYER2))->position = TransformOf(coin)->position;
+        EXPECT_EQ(level->Score(Player::One), 2);
+        TransformOf(level->Bear(Player::Two))->position = TransformOf(coin)->position;
         world.Step(2);
-        EXPECT_EQ(level->Score(PLAYER2), 3) << "whoever picks the coin up scores";
+        EXPECT_EQ(level->Score(Player::Two), 3) << "whoever picks the coin up scores";
         EXPECT_FALSE(coin->alive);
 
         // A green snowman walking into player 2's igloo.
@@ -408,8 +408,8 @@ TEST(Arena, OwnShotsTurnASnowmanIntoACoinAndASnowmanAtTheIglooCostsAPoint) {
         marcher->Get<Body>(CT_BODY)->velocity = {3.0f, 0.0f};
         world.StepSeconds(1.5f);
         EXPECT_FALSE(marcher->alive);
-        EXPECT_EQ(level->Score(PLAYER2), 2);
-        EXPECT_EQ(level->Score(PLAYER1), 2);
+        EXPECT_EQ(level->Score(Player::Two), 2);
+        EXPECT_EQ(level->Score(Player::One), 2);
     }
 }
 

@@ -31,8 +31,8 @@ MiniLevel_Ball* EnterBallLevel(TestWorld& world) {
     return testing_support::EnterAndPlay<MiniLevel_Ball>(world, LEVEL_BALL);
 }
 
-playerAI* Behaviour(MiniLevel_Ball& level, int bear) {
-    return level.players ? level.players->BehaviourOfPlayer(bear == PLAYER1 ? 0 : 1) : nullptr;
+playerAI* Behaviour(MiniLevel_Ball& level, Player bear) {
+    return level.players ? level.players->BehaviourOfPlayer(bear) : nullptr;
 }
 
 // Puts the ball on the goal's spot and lets physics find the contact: the
@@ -48,12 +48,12 @@ void ShootInto(TestWorld& world, MiniLevel_Ball& level, GameObject* goal) {
 TEST(BallLevel, EachGoalScoresItsPointsForTheOtherSide) {
     struct Case {
         const char* goal;
-        int scorer;
+        Player scorer;
         int points;
     };
     const Case cases[] = {
-        {"GOAL1_P1", PLAYER2, 1}, {"GOAL2_P1", PLAYER2, 2}, {"GOAL3_P1", PLAYER2, 3},
-        {"GOAL1_P2", PLAYER1, 1}, {"GOAL2_P2", PLAYER1, 2}, {"GOAL3_P2", PLAYER1, 3},
+        {"GOAL1_P1", Player::Two, 1}, {"GOAL2_P1", Player::Two, 2}, {"GOAL3_P1", Player::Two, 3},
+        {"GOAL1_P2", Player::One, 1}, {"GOAL2_P2", Player::One, 2}, {"GOAL3_P2", Player::One, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goal);
@@ -68,7 +68,7 @@ TEST(BallLevel, EachGoalScoresItsPointsForTheOtherSide) {
 
         ShootInto(world, *level, goal);
         EXPECT_EQ(level->Score(c.scorer), c.points);
-        EXPECT_EQ(level->Score(MinigameLevel::OtherBear(c.scorer)), 0);
+        EXPECT_EQ(level->Score(Other(c.scorer)), 0);
         // The ball is back at the kick-off spot, moving.
         EXPECT_NEAR(level->ball->Get<Transform>(CT_TRANSFORM)->position.x, 0.0f, 0.5f);
         EXPECT_GT(level->ball->Get<Body>(CT_BODY)->velocity.Length(), 10.0f);
@@ -84,11 +84,11 @@ TEST(BallLevel, AGoalScoresOncePerCooldown) {
     ShootInto(world, *level, goal);
     world.StepSeconds(1.0f);
     ShootInto(world, *level, goal);
-    EXPECT_EQ(level->Score(PLAYER1), 2) << "a second ball within 3 s only bounces";
+    EXPECT_EQ(level->Score(Player::One), 2) << "a second ball within 3 s only bounces";
 
     world.StepSeconds(2.5f);
     ShootInto(world, *level, goal);
-    EXPECT_EQ(level->Score(PLAYER1), 4) << "after the cooldown it scores again";
+    EXPECT_EQ(level->Score(Player::One), 4) << "after the cooldown it scores again";
 }
 
 TEST(BallLevel, TheFirstScoreAboveFourteenWinsPlayerOneFirst) {
@@ -110,8 +110,8 @@ TEST(BallLevel, TheFirstScoreAboveFourteenWinsPlayerOneFirst) {
         TestWorld world;
         MiniLevel_Ball* level = EnterBallLevel(world);
         ASSERT_NE(level, nullptr);
-        Behaviour(*level, PLAYER1)->score = c.p1;
-        Behaviour(*level, PLAYER2)->score = c.p2;
+        Behaviour(*level, Player::One)->score = c.p1;
+        Behaviour(*level, Player::Two)->score = c.p2;
         if (c.goal >= 0) ShootInto(world, *level, level->goals[c.goal]);
         world.Step();
         EXPECT_EQ(level->roundWinner, c.winner);
@@ -168,8 +168,8 @@ TEST(BallLevel, TheWallsHoldTheBallThroughMinutesOfPlay) {
     const FieldArea field = *level->field;
     Transform* ball = level->ball->Get<Transform>(CT_TRANSFORM);
     Body* ballBody = level->ball->Get<Body>(CT_BODY);
-    Transform* bear1 = level->Bear(PLAYER1)->Get<Transform>(CT_TRANSFORM);
-    Transform* bear2 = level->Bear(PLAYER2)->Get<Transform>(CT_TRANSFORM);
+    Transform* bear1 = level->Bear(Player::One)->Get<Transform>(CT_TRANSFORM);
+    Transform* bear2 = level->Bear(Player::Two)->Get<Transform>(CT_TRANSFORM);
     const std::array<int, 4> keys1 = {KeyOf('A'), KeyOf('D'), KeyOf('W'), KeyOf('S')};
     const std::array<int, 4> keys2 = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
 
@@ -186,8 +186,8 @@ TEST(BallLevel, TheWallsHoldTheBallThroughMinutesOfPlay) {
             Chase(world, keys1, bear1->position, ball->position);
             Chase(world, keys2, bear2->position, ball->position);
             // Nobody may win: the play goes on for the whole test.
-            Behaviour(*level, PLAYER1)->score = 0;
-            Behaviour(*level, PLAYER2)->score = 0;
+            Behaviour(*level, Player::One)->score = 0;
+            Behaviour(*level, Player::Two)->score = 0;
             world.Step();
             if (!field.Contains(ball->position)) ++framesOutside;
         }
@@ -235,7 +235,7 @@ TEST(BallLevel, TheWinnerZoomShowsNoHud) {
     world.Step();
     EXPECT_FALSE(world.graphics->TextQueue().empty()) << "the scores are written during play";
 
-    Behaviour(*level, PLAYER1)->score = 15;
+    Behaviour(*level, Player::One)->score = 15;
     for (int frame = 0; frame < 100; ++frame) {
         world.Step();
         ASSERT_FALSE(world.logic->roundEnd.active);
@@ -250,8 +250,8 @@ TEST(BallLevel, TheRoundEndShowsBothBearsPoints) {
     TestWorld world;
     MiniLevel_Ball* level = EnterBallLevel(world);
     ASSERT_NE(level, nullptr);
-    Behaviour(*level, PLAYER1)->score = 7;
-    Behaviour(*level, PLAYER2)->score = 16;
+    Behaviour(*level, Player::One)->score = 7;
+    Behaviour(*level, Player::Two)->score = 16;
     world.Step();
     testing_support::ExpectRoundEndFor(world, PLAYER2);
     const std::vector<GameObject*>& row = world.logic->roundEnd.scoreRow;

@@ -38,8 +38,8 @@ MiniLevel5* EnterAndWaitOutTutorial(TestWorld& world) {
 }
 
 void SetScores(MiniLevel5& level, int p1, int p2) {
-    level.players->BehaviourOfPlayer(0)->score = p1;
-    level.players->BehaviourOfPlayer(1)->score = p2;
+    level.players->BehaviourOfPlayer(Player::One)->score = p1;
+    level.players->BehaviourOfPlayer(Player::Two)->score = p2;
 }
 
 // Nothing comes onto the field, and the bears stand where nothing reaches them.
@@ -121,7 +121,7 @@ TEST(CoinHunt, PlaysToAWinnerByCollectingCoins) {
     MiniLevel5* level = EnterAndWaitOutTutorial(world);
     ASSERT_NE(level, nullptr);
     // Player 1 walks to the nearest coin, again and again; player 2 stands.
-    Transform* bear = TransformOf(level->Bear(PLAYER1));
+    Transform* bear = TransformOf(level->Bear(Player::One));
     const int keys[] = {KeyOf('W'), KeyOf('S'), KeyOf('A'), KeyOf('D')};
     int frames = 0;
     while (level->roundWinner == kNoWinner && frames++ < 60 * 70) {
@@ -144,7 +144,7 @@ TEST(CoinHunt, PlaysToAWinnerByCollectingCoins) {
     }
     for (int key : keys) world.keys.Release(key);
     EXPECT_EQ(level->roundWinner, PLAYER1);
-    EXPECT_GT(level->Score(PLAYER1), level->Score(PLAYER2));
+    EXPECT_GT(level->Score(Player::One), level->Score(Player::Two));
     EXPECT_GE(frames, 60 * 44) << "the round runs its 45 s";
     testing_support::ExpectRoundEndFor(world, PLAYER1);
 }

@@ -43,13 +43,13 @@ using testing_support::SkipIntro;
 
 // The bears out of the rain's way, so nothing changes their scores.
 void MoveBearsAside(MiniLevel8& level) {
-    TransformOf(level.Bear(PLAYER1))->position = {15.0f, 9.0f};
-    TransformOf(level.Bear(PLAYER2))->position = {-15.0f, 9.0f};
+    TransformOf(level.Bear(Player::One))->position = {15.0f, 9.0f};
+    TransformOf(level.Bear(Player::Two))->position = {-15.0f, 9.0f};
 }
 
 void SetScores(MiniLevel8& level, int p1, int p2) {
-    level.players->BehaviourOfPlayer(0)->score = p1;
-    level.players->BehaviourOfPlayer(1)->score = p2;
+    level.players->BehaviourOfPlayer(Player::One)->score = p1;
+    level.players->BehaviourOfPlayer(Player::Two)->score = p2;
 }
 
 // The text queued this frame at the clock's place: on its plate, left of the
@@ -147,12 +147,12 @@ TEST(CoinRain, LoadBuildsTheEndMessageTheBearsAndTheScrollingRun) {
     EXPECT_FLOAT_EQ(SpriteOf(message)->material.transparency, 0.0f);
 
     struct BearAt {
-        int bear;
+        Player bear;
         Vec2 at;
         const char* trail;
     };
-    for (const BearAt& b : {BearAt{PLAYER1, {2.5f, 9.0f}, "FootPrint_red_move"},
-                            BearAt{PLAYER2, {-4.7f, 9.0f}, "FootPrint_yellow_move"}}) {
+    for (const BearAt& b : {BearAt{Player::One, {2.5f, 9.0f}, "FootPrint_red_move"},
+                            BearAt{Player::Two, {-4.7f, 9.0f}, "FootPrint_yellow_move"}}) {
         GameObject* bear = level->Bear(b.bear);
         ASSERT_NE(bear, nullptr);
         EXPECT_FLOAT_EQ(TransformOf(bear)->position.x, b.at.x);

@@ -47,12 +47,12 @@ MinigameLevel* EnterAndWaitOutTutorial(TestWorld& world, int id) {
 
 Vec2 PositionOf(GameObject* object) { return TransformOf(object)->position; }
 
-int Lives(MinigameLevel& level, int bear) { return level.players->BehaviourOfPlayer(bear == PLAYER1 ? 0 : 1)->lives; }
+int Lives(MinigameLevel& level, int bear) { return level.players->BehaviourOfPlayer(*PlayerOfType(bear))->lives; }
 
 // A snowball thrown at the bear from close by, from the right; it is taken
 // away once it has had the time to arrive.
 GameObject* ThrowAt(MinigameLevel& level, int bear) {
-    return LaunchSnowball({PositionOf(level.Bear(bear)) + Vec2(1.5f, 0.0f), {-6.0f, 0.0f}});
+    return LaunchSnowball({PositionOf(level.Bear(*PlayerOfType(bear))) + Vec2(1.5f, 0.0f), {-6.0f, 0.0f}});
 }
 
 void HitBear(TestWorld& world, MinigameLevel& level, int bear) {
@@ -85,9 +85,9 @@ void MoveAway(MinigameLevel& level, int bear) {
         for (GridCell& cell : grid->cells)
             if (cell.occupant == player) cell.occupant = 0;
         grid->cells[4].occupant = player;
-        TransformOf(level.Bear(bear))->position = grid->cells[4].position;
+        TransformOf(level.Bear(*PlayerOfType(bear)))->position = grid->cells[4].position;
     } else {
-        TransformOf(level.Bear(bear))->position = {bear == PLAYER1 ? -8.0f : 8.0f, -3.0f};
+        TransformOf(level.Bear(*PlayerOfType(bear)))->position = {bear == PLAYER1 ? -8.0f : 8.0f, -3.0f};
     }
 }
 
@@ -124,7 +124,7 @@ TEST(LivesMinigames, EachHitCostsOneLifeAndTheThirdGivesTheRoundToTheOtherBear) 
             HitBear(world, *level, c.hitBear);
             EXPECT_EQ(Lives(*level, c.hitBear), life);
             EXPECT_EQ(world.EffectPlays("FXLifeLost"), lost + 1);
-            EXPECT_EQ(PositionOf(level->Bear(c.hitBear)), c.restart);
+            EXPECT_EQ(PositionOf(level->Bear(*PlayerOfType(c.hitBear))), c.restart);
             EXPECT_TRUE(TextQueued(world, LivesText(c.hitBear, life)));
             // While the bear blinks after its respawn another hit does nothing.
             HitBear(world, *level, c.hitBear);
@@ -147,7 +147,7 @@ TEST(LivesMinigames, LastLivesLostInTheSameFrameLeaveBothBearsOneAndPlayGoesOn) 
         MinigameLevel* level = EnterAndWaitOutTutorial(world, id);
         ASSERT_NE(level, nullptr);
         QuietField(world, *level);
-        for (int i = 0; i < 2; ++i) level->players->BehaviourOfPlayer(i)->lives = 1;
+        for (Player player : kBothPlayers) level->players->BehaviourOfPlayer(player)->lives = 1;
         ThrowAt(*level, PLAYER1);
         ThrowAt(*level, PLAYER2);
         int lost = world.EffectPlays("FXLifeLost");
@@ -169,7 +169,7 @@ TEST(SnowballDuel, AThrowWarnsThenFliesAndItsLauncherReArmsAfterTwoSeconds) {
     auto* level = static_cast<MiniLevel4*>(EnterAndWaitOutTutorial(world, LEVEL_MINI4));
     ASSERT_NE(level, nullptr);
     level->laneShift = &ThroughTheRestartPlace;
-    const std::vector<SnowballLaunch> volley = MiniLevel4::Volley(PLAYER1, MiniLevel4::kAcross, 5.0f / 9.0f);
+    const std::vector<SnowballLaunch> volley = MiniLevel4::Volley(Player::One, MiniLevel4::kAcross, 5.0f / 9.0f);
     MiniLevel4::Launcher& across = level->launchers[0][MiniLevel4::kAcross];
     ASSERT_EQ(across.signs.size(), 1u) << "one warning sign per launcher in the file";
     const auto arrowsShown = [&] {
@@ -206,7 +206,7 @@ TEST(SnowballDuel, AThrowWarnsThenFliesAndItsLauncherReArmsAfterTwoSeconds) {
     world.StepSeconds(0.5f);
     EXPECT_EQ(Lives(*level, PLAYER2), 2);
     EXPECT_EQ(Lives(*level, PLAYER1), 3);
-    EXPECT_EQ(PositionOf(level->Bear(PLAYER2)), Vec2(17.0f, 1.0f));
+    EXPECT_EQ(PositionOf(level->Bear(Player::Two)), Vec2(17.0f, 1.0f));
 
     world.StepSeconds(1.0f);  // 2 s after the first throw
     world.Tap(KeyOf('1'));
@@ -224,7 +224,7 @@ TEST(SnowballDuel, ThrowsShiftTheirLanesSoNoPlaceIsSafeForGood) {
             bool missedBySome = false;
             for (float shift = 0.0f; shift < 1.0f; shift += 0.05f) {
                 bool hit = false;
-                for (const SnowballLaunch& launch : MiniLevel4::Volley(PLAYER1, kind, shift)) {
+                for (const SnowballLaunch& launch : MiniLevel4::Volley(Player::One, kind, shift)) {
                     const float lane = kind == MiniLevel4::kAcross ? launch.position.y : launch.position.x;
                     hit = hit || std::fabs(lane - at) < 1.0f;
                 }
@@ -272,8 +272,8 @@ TEST(GridHop, MovesOffTheGridAreRefused) {
     QuietField(world, *level);
     EXPECT_EQ(level->cells[0].occupant, 1) << "player 1 starts top-left";
     EXPECT_EQ(level->cells[8].occupant, 2) << "player 2 starts bottom-right";
-    EXPECT_EQ(PositionOf(level->Bear(PLAYER1)), level->cells[0].position);
-    EXPECT_EQ(PositionOf(level->Bear(PLAYER2)), level->cells[8].position);
+    EXPECT_EQ(PositionOf(level->Bear(Player::One)), level->cells[0].position);
+    EXPECT_EQ(PositionOf(level->Bear(Player::Two)), level->cells[8].position);
     for (const Case& c : cases) {
         SCOPED_TRACE("player " + std::to_string(c.player) + " from " + std::to_string(c.from) + " to " +
                      std::to_string(c.to));
@@ -283,7 +283,7 @@ TEST(GridHop, MovesOffTheGridAreRefused) {
         for (GridCell& cell : level->cells) cell.occupant = 0;
         level->cells[static_cast<std::size_t>(c.from)].occupant = c.player;
         level->cells[static_cast<std::size_t>(otherCell)].occupant = other;
-        GameObject* bear = level->Bear(c.player == 1 ? PLAYER1 : PLAYER2);
+        GameObject* bear = level->Bear(PlayerAt(c.player - 1));
         TransformOf(bear)->position = level->cells[static_cast<std::size_t>(c.from)].position;
         world.Tap(c.key);
         EXPECT_EQ(level->cells[static_cast<std::size_t>(c.to)].occupant, c.player);

@@ -36,7 +36,7 @@ float Alpha(GameObject* object) {
     return s ? s->material.transparency : -1.0f;
 }
 
-Vec2& At(MazeLevel& level, int bear) { return TransformOf(level.Bear(bear))->position; }
+Vec2& At(MazeLevel& level, int bear) { return TransformOf(level.Bear(*PlayerOfType(bear)))->position; }
 
 bool& HasKey(MazeLevel& level, int bear) { return bear == PLAYER1 ? level.p1HasKey : level.p2HasKey; }
 

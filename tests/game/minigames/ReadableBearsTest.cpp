@@ -180,7 +180,7 @@ TEST(ReadableBears, NameTagsStayWholeOnScreenClearOfTheHud) {
             testing_support::EnterAndPlay<IGameLevel>(world, levelId);
             PlayerManager* players = PlayerManager::Instance();
             ASSERT_NE(players, nullptr);
-            TransformOf(players->Player1())->position = at;
+            TransformOf(players->Bear(Player::One))->position = at;
             world.Step();
 
             const Rect tag = ScreenRect(*world.graphics, players->bears[0].marker);
@@ -247,8 +247,8 @@ TEST(ReadableBears, GoalAreasAreDrawnExactlyWhereTheRulesLook) {
             ASSERT_NE(level, nullptr);
             if (auto* maze = dynamic_cast<MazeLevel*>(level)) maze->p1HasKey = maze->p2HasKey = true;
             const int other = MinigameLevel::OtherBear(goal.winner);
-            TransformOf(level->Bear(other))->position = {0.0f, -9.5f};
-            TransformOf(level->Bear(goal.winner))->position = probe.at;
+            TransformOf(level->Bear(*PlayerOfType(other)))->position = {0.0f, -9.5f};
+            TransformOf(level->Bear(*PlayerOfType(goal.winner)))->position = probe.at;
             world.Step();
             EXPECT_EQ(level->roundWinner, probe.wins ? goal.winner : kNoWinner);
         }
@@ -276,7 +276,7 @@ TEST(ReadableBears, AnIdleOpponentOnItsStartPlaceNeverBlocksTheGoal) {
         auto* level = testing_support::EnterAndPlay<MinigameLevel>(world, walk.levelId);
         ASSERT_NE(level, nullptr);
         if (auto* maze = dynamic_cast<MazeLevel*>(level)) maze->p1HasKey = maze->p2HasKey = true;
-        TransformOf(level->Bear(walk.walker))->position = walk.from;
+        TransformOf(level->Bear(*PlayerOfType(walk.walker)))->position = walk.from;
         const int key = kPlayerKeys[walk.walker - PLAYER1].*walk.key;
         world.keys.Press(key);
         for (int frame = 0; frame < 120 && level->roundWinner == kNoWinner; ++frame) world.Step();

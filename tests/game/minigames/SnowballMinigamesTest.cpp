@@ -165,7 +165,7 @@ TEST(SnowRace, TheRouteRoundTheHedgeAndThroughTheCoverLeadsToTheGoal) {
     world.logic->matchRound = true;  // as if the board had started it
     level->volleyTimerA = level->volleyTimerB = 1000.0f;  // a quiet field
     SkipIntro(world);
-    Transform* bear = TransformOf(level->Bear(PLAYER1));
+    Transform* bear = TransformOf(level->Bear(Player::One));
     ASSERT_NE(bear, nullptr);
     // Right along the top, down past the hedge's end, left through the field.
     ASSERT_TRUE(HoldUntil(world, KeyOf('D'), [&] { return bear->position.x >= 13.5f; }));
@@ -192,8 +192,8 @@ TEST(SnowDodge, BothBearsCanCrossAndPlayerOneWinsATie) {
     world.keys.Press(VK_LEFT);
     for (int frame = 0; frame < 12 * 60 && level->roundWinner == kNoWinner; ++frame) world.Step();
     EXPECT_EQ(level->roundWinner, PLAYER1);
-    EXPECT_GE(TransformOf(level->Bear(PLAYER1))->position.x, 17.5f);
-    EXPECT_LE(TransformOf(level->Bear(PLAYER2))->position.x, -17.5f);
+    EXPECT_GE(TransformOf(level->Bear(Player::One))->position.x, 17.5f);
+    EXPECT_LE(TransformOf(level->Bear(Player::Two))->position.x, -17.5f);
 }
 
 TEST(SnowballMinigames, GoalAreasIncludeTheirEdgesAndPlayerOneIsAskedFirst) {
@@ -222,8 +222,8 @@ TEST(SnowballMinigames, GoalAreasIncludeTheirEdgesAndPlayerOneIsAskedFirst) {
         auto* level = Enter<MinigameLevel>(world, c.level);
         ASSERT_NE(level, nullptr);
         SkipIntro(world);
-        PlaceBear(level->Bear(PLAYER1), c.p1);
-        PlaceBear(level->Bear(PLAYER2), c.p2);
+        PlaceBear(level->Bear(Player::One), c.p1);
+        PlaceBear(level->Bear(Player::Two), c.p2);
         world.Step();
         EXPECT_EQ(level->roundWinner, c.winner);
         if (c.winner == kNoWinner) continue;
@@ -249,7 +249,7 @@ TEST(SnowballMinigames, ASnowballSendsTheBearBackWithABlinkAndASound) {
         auto* level = Enter<MinigameLevel>(world, c.level);
         ASSERT_NE(level, nullptr);
         SkipIntro(world);
-        GameObject* bear = level->Bear(c.bear);
+        GameObject* bear = level->Bear(*PlayerOfType(c.bear));
         // A quiet spot of the field, right in the path of one snowball.
         PlaceBear(bear, {10.5f, 0.3f});
         world.Step();
