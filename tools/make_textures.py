@@ -748,34 +748,31 @@ TEXTURES["ScoreBadgeP1"] = (1, 1, lambda: score_badge("P1", RED, True))
 TEXTURES["ScoreBadgeP2"] = (1, 1, lambda: score_badge("P2", GREEN, False))
 
 
+def clock_plate(w, h, radius, cx, r, hour, minute):
+    """A plate the game writes a clock's text on, right of the clock face
+    drawn at its left end (hands `minute` up, `hour` to the right)."""
+    c = Canvas(w, h)
+    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
+           width=3, radius=radius)
+    cy = h / 2 - 1
+    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
+    c.line([(cx, cy), (cx, cy - minute)], fill=INK, width=3)
+    c.line([(cx, cy), (cx + hour, cy + 4)], fill=INK, width=3)
+    return c.finish()
+
+
 @texture("TimeLeftPlate")
 def tex_time_left_plate():
     """The arenas' clock plate: "Time Left: 90" is written on its right
     part, right of the clock face."""
-    w, h = 384, 64
-    c = Canvas(w, h)
-    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
-           width=3, radius=22)
-    cx, cy, r = 30, h / 2 - 1, 19
-    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
-    c.line([(cx, cy), (cx, cy - 11)], fill=INK, width=3)
-    c.line([(cx, cy), (cx + 8, cy + 4)], fill=INK, width=3)
-    return c.finish()
+    return clock_plate(384, 64, 22, 30, 19, 8, 11)
 
 
 @texture("ClockPlate")
 def tex_clock_plate():
     """The plate under Coin Rain's clock, which the game writes as text on
     its right part: a clock face on the left, like the score plates."""
-    w, h = 192, 80
-    c = Canvas(w, h)
-    c.rect(4, 4, w - 4, h - 6, fill=(248, 252, 255, 235), outline=INK,
-           width=3, radius=24)
-    cx, cy, r = 38, h / 2 - 1, 22
-    c.circle(cx, cy, r, fill=ICE, outline=INK, width=3)
-    c.line([(cx, cy), (cx, cy - 13)], fill=INK, width=3)
-    c.line([(cx, cy), (cx + 10, cy + 4)], fill=INK, width=3)
-    return c.finish()
+    return clock_plate(192, 80, 24, 38, 22, 10, 13)
 
 
 @texture("TimerCount")

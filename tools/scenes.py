@@ -274,16 +274,21 @@ def scene_duel(c, x0, y0, w, h):
         heart(c, x0 + (78 + k * 7) * u, y0 + 8 * u, 3 * u, GREEN)
 
 
-def scene_grid(c, x0, y0, w, h):
-    scene_field(c, x0, y0, w, h)
-    u = w / 100
-    gs = min(w, h) * 0.8
-    gx0, gy0 = x0 + (w - gs) / 2, y0 + (h - gs) / 2
+def grid_squares(c, gx0, gy0, gs, u):
+    """The nine squares of the hopping grid, `gs` wide from (gx0, gy0)."""
     for r in range(3):
         for k in range(3):
             c.rect(gx0 + k * gs / 3 + u, gy0 + r * gs / 3 + u,
                    gx0 + (k + 1) * gs / 3 - u, gy0 + (r + 1) * gs / 3 - u,
                    fill=ICE, outline=INK, width=u * 0.5, radius=u * 1.5)
+
+
+def scene_grid(c, x0, y0, w, h):
+    scene_field(c, x0, y0, w, h)
+    u = w / 100
+    gs = min(w, h) * 0.8
+    gx0, gy0 = x0 + (w - gs) / 2, y0 + (h - gs) / 2
+    grid_squares(c, gx0, gy0, gs, u)
     mini_bear(c, gx0 + gs / 6, gy0 + gs / 6, gs / 3.6, "redPlayer")
     mini_bear(c, gx0 + gs * 5 / 6, gy0 + gs * 5 / 6, gs / 3.6, "greenPlayer")
     art.snowball(c, gx0 + gs / 2, gy0 + gs / 2, gs / 14, outline=u * 0.5)
@@ -337,11 +342,7 @@ def scene_grid_lanes(c, x0, y0, w, h):
     u = w / 100
     gs = min(w, h) * 0.66
     gx0, gy0 = x0 + (w - gs) / 2, y0 + (h - gs) / 2
-    for r in range(3):
-        for k in range(3):
-            c.rect(gx0 + k * gs / 3 + u, gy0 + r * gs / 3 + u,
-                   gx0 + (k + 1) * gs / 3 - u, gy0 + (r + 1) * gs / 3 - u,
-                   fill=ICE, outline=INK, width=u * 0.5, radius=u * 1.5)
+    grid_squares(c, gx0, gy0, gs, u)
     cell = gs / 3
     mini_bear(c, gx0 + cell / 2, gy0 + cell / 2, cell * 0.8, "redPlayer")
     mini_bear(c, gx0 + cell * 2.5, gy0 + cell * 2.5, cell * 0.8, "greenPlayer")
