@@ -21,20 +21,6 @@ GAME_PID=$!
 wait_for_window || { cat "$log"; exit 1; }
 wait_until_viewable
 
-last_frame() { grep -o '^frame [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2; }
-# Waits until at least N more updated frames have run (the last state line
-# may be up to 59 frames old, and the wait ends on a state line).
-wait_frames() {
-  local start target
-  start=$(last_frame); start=${start:-0}
-  target=$((start + $1 + 60))
-  for _ in $(seq 1 3000); do
-    [ "$(last_frame)" -ge "$target" ] 2>/dev/null && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.05
-  done
-  return 1
-}
 # hold KEY SECONDS: a short, measured walk (the route tolerates its spread).
 hold() { xdotool keydown --window "$WID" "$1"; sleep "$2"; xdotool keyup --window "$WID" "$1"; sleep 0.1; }
 # push KEY FRAMES: a push that ends against a rock or the rim; holding on is harmless.

@@ -45,6 +45,28 @@ press() {
   sleep 0.1
 }
 
+# The last updated frame whose state the recorder (--record) has printed to
+# the game's log "$log" (0 before the first line).
+last_frame() {
+  local frame
+  frame=$(grep -o '^frame [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
+  echo "${frame:-0}"
+}
+
+# wait_frames COUNT: waits until at least COUNT more updated frames have run,
+# counted in the game's own frames however slowly this machine draws them.
+# The last state line may be up to 59 frames old, so the wait ends on the
+# first state line 60 frames past the goal.
+wait_frames() {
+  local target=$(( $(last_frame) + $1 + 60 ))
+  for _ in $(seq 1 3000); do
+    [ "$(last_frame)" -ge "$target" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
 # Waits up to SECONDS for the game to end; sets EXIT_CODE to its exit code,
 # or to "timeout" after killing it. (Runs in the caller's shell: only the
 # shell that started the game can collect its exit code.)

@@ -21,21 +21,6 @@ SDL_AUDIODRIVER=dummy XDG_CONFIG_HOME="$scratch/config" "$game" --record "$scrat
 GAME_PID=$!
 wait_for_window || { cat "$log"; exit 1; }
 wait_until_viewable
-last_frame() {
-  local frame
-  frame=$(grep -o '^frame [0-9]*' "$log" | tail -n 1 | cut -d' ' -f2)
-  echo "${frame:-0}"
-}
-# Waits for COUNT more updated frames (to the next line after them).
-wait_frames() {
-  local goal=$(( $1 + $(last_frame) ))
-  for _ in $(seq 1 1200); do
-    [ "$(last_frame)" -ge "$goal" ] && return 0
-    kill -0 "$GAME_PID" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
 # hold KEY FRAMES: keeps KEY down for FRAMES updated frames.
 hold() {
   xdotool keydown --window "$WID" "$1"
