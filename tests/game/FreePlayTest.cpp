@@ -182,8 +182,8 @@ TEST(FreePlay, ARoundEndsBackOnTheListAndLeavesTheMatchScoreAlone) {
         world.logic->score = before;
         world.Tap(VK_RETURN);
         ASSERT_EQ(world.logic->GetCurrentLevelId(), c.level);
-        EXPECT_TRUE(world.logic->freePlayRound);
-        EXPECT_FALSE(world.logic->matchRound);
+        EXPECT_EQ(world.logic->round, GameLogic::RoundKind::FreePlay);
+        EXPECT_NE(world.logic->round, GameLogic::RoundKind::Match);
         EXPECT_EQ(characterChoice().p1Character, characterNames[2]);
         EXPECT_EQ(characterChoice().p2Character, characterNames[3]);
 
@@ -212,7 +212,7 @@ TEST(FreePlay, ARoundEndsBackOnTheListAndLeavesTheMatchScoreAlone) {
         EXPECT_EQ(world.logic->score.p1Wins, before.p1Wins);
         EXPECT_EQ(world.logic->score.p2Wins, before.p2Wins);
         EXPECT_EQ(world.logic->score.roundsPlayed, before.roundsPlayed);
-        EXPECT_FALSE(world.logic->freePlayRound);
+        EXPECT_NE(world.logic->round, GameLogic::RoundKind::FreePlay);
     }
 }
 

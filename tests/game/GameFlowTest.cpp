@@ -207,9 +207,9 @@ TEST(GameFlow, PauseMenuLeavesTheMatchForTheMainMenuAfterAsking) {
 TEST(GameFlow, RoundWithoutAWinnerCountsTheRoundOnly) {
     TestWorld world;
     // Rounds of a match: each goes back to the board, which keeps the score.
-    world.logic->matchRound = true;
+    world.logic->round = GameLogic::RoundKind::Match;
     world.logic->RecordRoundWinner(kNoWinner);
-    world.logic->matchRound = true;
+    world.logic->round = GameLogic::RoundKind::Match;
     world.logic->RecordRoundWinner(PLAYER1);
     EXPECT_EQ(world.logic->score.roundsPlayed, 2);
     EXPECT_EQ(world.logic->score.p1Wins, 1);
@@ -240,7 +240,7 @@ TEST(GameFlow, RoundEndDigitsIncludeTheRoundJustWon) {
     TestWorld world;
     EnterMainMenu(world);
     world.logic->score = {1, 0, 1};
-    world.logic->matchRound = true;  // the round of a match, so it is counted on the board
+    world.logic->round = GameLogic::RoundKind::Match;  // the round of a match, so it is counted on the board
     world.logic->ShowRoundWinner(PLAYER2);
     const RoundEndDisplay& r = world.logic->roundEnd;
     ASSERT_EQ(r.p1Row.size(), 2u);

@@ -101,7 +101,7 @@ TEST(LevelRegistry, AProbeMinigameIsDrawnOnTheBoardPlayedToItsRoundEndAndMarkedT
     // The shuffle lands on the probe and starts it as the match's round.
     for (int frame = 0; frame < 60 * 30 && world.logic->GetCurrentLevelId() == LEVEL_SELECTION; ++frame) world.Step();
     ASSERT_EQ(world.logic->GetCurrentLevelId(), kProbeId);
-    EXPECT_TRUE(world.logic->matchRound);
+    EXPECT_EQ(world.logic->round, GameLogic::RoundKind::Match);
 
     world.keys.Press(KeyOf('R'));
     world.Step(3);
@@ -127,7 +127,7 @@ TEST(LevelRegistry, AProbeMinigameIsReachedByItsKeyAndItsHowToPageShows) {
     world.Step();
     world.Tap(VK_F8);
     ASSERT_EQ(world.logic->GetCurrentLevelId(), kProbeId);
-    EXPECT_FALSE(world.logic->matchRound) << "a development jump is no match round";
+    EXPECT_NE(world.logic->round, GameLogic::RoundKind::Match) << "a development jump is no match round";
 
     world.keys.Press(KeyOf('R'));
     world.Step(3);

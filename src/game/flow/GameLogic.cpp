@@ -175,9 +175,9 @@ void GameLogic::CreateCursor() {
     cursor = mouse;
 }
 
-void GameLogic::ChangeLevel(int id) { EnterLevel(id, false, false); }
+void GameLogic::ChangeLevel(int id) { EnterLevel(id, RoundKind::Other); }
 
-void GameLogic::EnterLevel(int id, bool asMatchRound, bool asFreePlayRound) {
+void GameLogic::EnterLevel(int id, RoundKind kind) {
     const auto found = levels.find(id);
     if (found == levels.end()) {
         std::printf("GameLogic: there is no level with id %d; staying in level %d\n", id, currentLevelId);
@@ -208,8 +208,7 @@ void GameLogic::EnterLevel(int id, bool asMatchRound, bool asFreePlayRound) {
     currentLevel = found->second.get();
     currentLevelId = id;
     // Known before the new level loads: a Free Play round shows no match score.
-    matchRound = asMatchRound;
-    freePlayRound = asFreePlayRound;
+    round = kind;
     currentLevel->Initialize();
 }
 
@@ -450,7 +449,7 @@ void GameLogic::ShowRoundWinner(int winner) {
     // Portraits (entry 0) and score digits (entry 1) slide in from the edges;
     // the digits already count the round just won. A Free Play round belongs
     // to no match: it shows the portraits without match digits or round counter.
-    const size_t rowEntries = freePlayRound ? 1 : 2;
+    const size_t rowEntries = round == RoundKind::FreePlay ? 1 : 2;
     for (size_t i = 0; i < r.p1Row.size() && i < r.p2Row.size() && i < rowEntries; ++i) {
         GameObject* p1 = r.p1Row[i];
         GameObject* p2 = r.p2Row[i];
@@ -472,7 +471,7 @@ void GameLogic::ShowRoundWinner(int winner) {
     }
 
     // The round counter reads: round <n> / 3 on a yellow strip.
-    if (!freePlayRound)
+    if (round != RoundKind::FreePlay)
         for (GameObject* o : r.roundRow) SetTransparency(o, 1.0f);
     if (r.roundRow.size() > 2) SetTexture(r.roundRow[2], r.Digit(score.roundsPlayed + 1));
 
@@ -497,7 +496,7 @@ void GameLogic::UpdateRoundEndDisplay(float dt) {
 }
 
 void GameLogic::RecordRoundWinner(int winner) {
-    if (freePlayRound) {
+    if (round == RoundKind::FreePlay) {
         std::printf("Free Play round over: %s; back to the Free Play list\n",
                     winner == PLAYER1 ? "player 1 won" : winner == PLAYER2 ? "player 2 won" : "no winner");
         ReturnToFreePlay();
@@ -506,16 +505,16 @@ void GameLogic::RecordRoundWinner(int winner) {
     if (!score.Count(winner))
         std::printf("The match is already decided; this round is not counted and the score stays\n");
     std::printf("\np1 Score: %d\np2 Score%d\n", score.p1Wins, score.p2Wins);
-    if (!matchRound) {
+    if (round != RoundKind::Match) {
         ReturnToMainMenu();
         return;
     }
     ChangeLevel(LEVEL_SELECTION);
 }
 
-void GameLogic::StartMatchRound(int id) { EnterLevel(id, true, false); }
+void GameLogic::StartMatchRound(int id) { EnterLevel(id, RoundKind::Match); }
 
-void GameLogic::StartFreePlayRound(int id) { EnterLevel(id, false, true); }
+void GameLogic::StartFreePlayRound(int id) { EnterLevel(id, RoundKind::FreePlay); }
 
 void GameLogic::ReturnToFreePlay() {
     const int played = currentLevelId;

@@ -154,10 +154,10 @@ public:
     void AddLevel(int id, std::unique_ptr<IGameLevel> level);
 
     bool levelSwitched = false;
-    // The current level was started by StartMatchRound; every other switch clears it.
-    bool matchRound = false;
-    // The current level was started by StartFreePlayRound; every other switch clears it.
-    bool freePlayRound = false;
+    // How the current level was started: as a match's round (StartMatchRound),
+    // as a Free Play round (StartFreePlayRound), or by any other switch.
+    enum class RoundKind { Other, Match, FreePlay };
+    RoundKind round = RoundKind::Other;
     LevelTransition transition;
     RoundEndDisplay roundEnd;
     MatchScore score;
@@ -170,8 +170,8 @@ public:
     IGameLevel* currentLevel = nullptr;
 
 private:
-    // The switch itself; the flags say what kind of round the new level is.
-    void EnterLevel(int id, bool asMatchRound, bool asFreePlayRound);
+    // The switch itself; `kind` says what kind of round the new level is.
+    void EnterLevel(int id, RoundKind kind);
     void CreateCursor();
     void ResetRoundEndDisplay();
     void UpdateTransition(float dt);

@@ -308,7 +308,7 @@ bool MenuButton::HandleKey(int key) {
             pressed = false;
             // A Free Play round was started from the list: it goes back there.
             GameLogic* logic = GameLogic::Instance();
-            if (logic->freePlayRound) logic->ReturnToFreePlay();
+            if (logic->round == GameLogic::RoundKind::FreePlay) logic->ReturnToFreePlay();
             else logic->ReturnToMainMenu();
             return true;
         } else if (name == "ResumeGame") {

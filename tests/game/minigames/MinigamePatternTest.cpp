@@ -226,7 +226,7 @@ TEST(MinigamePattern, TheRoundGoesToTheBearTheRuleNamedEvenIfItStopsHolding) {
         SCOPED_TRACE(bear);
         TestWorld world;
         ProbeMinigame* level = EnterProbe(world);
-        world.logic->matchRound = true;  // counted on the board, as in a match
+        world.logic->round = GameLogic::RoundKind::Match;  // counted on the board, as in a match
         Hold(world, KeyOf('R'));
         level->winner = bear;
         world.Step();

@@ -162,7 +162,7 @@ bool HoldUntil(TestWorld& world, int key, Done arrived, float maxSeconds = 12.0f
 TEST(SnowRace, TheRouteRoundTheHedgeAndThroughTheCoverLeadsToTheGoal) {
     TestWorld world;
     MiniLevel1* level = Enter<MiniLevel1>(world, LEVEL_MINI1);
-    world.logic->matchRound = true;  // as if the board had started it
+    world.logic->round = GameLogic::RoundKind::Match;  // as if the board had started it
     level->volleyTimerA = level->volleyTimerB = 1000.0f;  // a quiet field
     SkipIntro(world);
     Transform* bear = TransformOf(level->Bear(Player::One));
