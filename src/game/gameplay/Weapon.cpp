@@ -10,6 +10,7 @@
 #include "game/gameplay/WeaponComponent.h"
 #include "game/gameplay/WeaponTables.h"
 #include "objects/GameObject.h"
+#include "objects/Player.h"
 #include "objects/GameObjectFactory.h"
 #include "objects/Transform.h"
 #include "objects/Vocabulary.h"
@@ -26,8 +27,6 @@ constexpr float Radians(float degrees) { return degrees * kPi / 180.0f; }
 // A velocity component counts as standing still inside (-epsilon, 0].
 bool IsStill(float c) { return c > -1.1920929e-7f && c <= 0.0f; }
 
-bool IsBear(int type) { return type == PLAYER1 || type == PLAYER2; }
-
 Vec2 PositionOf(GameObject* object) {
     const auto* transform = object ? object->Get<Transform>(CT_TRANSFORM) : nullptr;
     return transform ? transform->position : Vec2{};
@@ -41,7 +40,7 @@ Weapon::Weapon(WeaponComponent* owner_, int index_)
 bool Weapon::Aim(int ownerType) {
     GameObject* self = owner ? owner->owner : nullptr;
     if (!self) return false;
-    if (IsBear(ownerType)) {
+    if (PlayerOfType(ownerType)) {
         const auto* body = self->Get<Body>(CT_BODY);
         const Vec2 velocity = body ? body->velocity : Vec2{};
         if (IsStill(velocity.x) && IsStill(velocity.y)) {

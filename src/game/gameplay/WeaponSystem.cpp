@@ -9,6 +9,7 @@
 #include "game/gameplay/WeaponTables.h"
 #include "objects/ComponentKinds.h"
 #include "objects/GameObject.h"
+#include "objects/Player.h"
 #include "objects/LevelClearSteps.h"
 #include "objects/Vocabulary.h"
 
@@ -25,8 +26,6 @@ void AttachWeapon(Component& component) {
 void ClearWeaponsOnLevelClear() {
     if (gWeapons) gWeapons->ClearWeaponComponents();
 }
-
-bool IsBear(int type) { return type == PLAYER1 || type == PLAYER2; }
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void WeaponSystem::Update(float dt) {
             if (!weapon) continue;
             const bool hasTarget = weapon->Aim(component->ownerType);
 
-            if (!IsBear(component->ownerType)) {
+            if (!PlayerOfType(component->ownerType)) {
                 component->fireTimer -= dt;
                 if (component->fireTimer < 0.0f) {
                     // With no bear to aim at the shot is skipped, not fired
