@@ -50,6 +50,11 @@ struct BackdropDraw {
 // One frame's sprite draws, farthest first.
 struct BackdropFrame {
     std::span<const BackdropDraw> draws;
+    // Leading draws that a full-screen opaque sprite hides this frame: they
+    // are not drawn and never pictured, yet they are watched, so that when
+    // the cover goes (a tutorial page, a fade) the backdrop behind it is
+    // known to be still and is pictured at once instead of frames later.
+    std::size_t hidden = 0;
     std::optional<std::int64_t> farthestParticle;  // quantized depth, when particles are drawn
     int width = 0;  // of the viewport, in pixels
     int height = 0;
@@ -63,12 +68,20 @@ public:
     // The copy costs the rasteriser about half of what blending one
     // full-screen layer costs: a smaller backdrop is not worth it.
     static constexpr float kWorthLayers = 0.75f;
+    // A picture still good for this frame is drawn again with more sprites
+    // only when they add this much. Drawing the picture costs the rasteriser
+    // a whole frame's worth of blending in one frame, which is late; a few
+    // small sprites that keep coming and going (warning signs, pick-ups)
+    // would have it redrawn twice for every time they change.
+    static constexpr float kWorthGrowing = 0.25f;
     // Depth-buffer steps by which whatever follows the backdrop must be nearer
     // than it, so that rounding cannot make the two tie.
     static constexpr std::int64_t kDepthSteps = 4;
 
     struct Plan {
-        std::size_t count = 0;  // leading draws taken from the picture (0: none)
+        // Leading draws taken from the picture (0: none), counted after the
+        // hidden ones.
+        std::size_t count = 0;
         bool redraw = false;    // the picture must be drawn from them first
     };
 

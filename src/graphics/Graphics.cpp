@@ -315,14 +315,15 @@ void Graphics::SpritePass() {
     }
     if (!renderer) return;
     FindSkippablePixels(viewProjection);
-    DropDrawsUnderFullScreenOccluder();
+    if (cacheBackdrop) ListBackdropDraws();
+    const std::size_t hidden = DropDrawsUnderFullScreenOccluder();
 
-    const std::size_t fromBackdrop = cacheBackdrop ? DrawBackdrop(viewProjection) : 0;
+    const std::size_t fromBackdrop = cacheBackdrop ? DrawBackdrop(viewProjection, hidden) : 0;
     renderer->BeginSpritePass();
     for (std::size_t i = fromBackdrop; i < spriteDraws.size(); ++i) DrawListed(i, spriteDraws.size());
 }
 
-std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
+void Graphics::ListBackdropDraws() {
     backdropDraws.resize(spriteDraws.size());
     for (std::size_t i = 0; i < spriteDraws.size(); ++i) {
         const SpriteDraw& draw = spriteDraws[i];
@@ -330,7 +331,11 @@ std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
                                                      draw.sprite->material, draw.worldViewProjection},
                                         draw.depth, QuadScreenCoverage(draw.worldViewProjection, ToNdc(draw.reach))};
     }
-    BackdropFrame frame{backdropDraws, std::nullopt, static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
+}
+
+std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection, std::size_t hidden) {
+    BackdropFrame frame{backdropDraws, hidden, std::nullopt, static_cast<int>(viewport.width),
+                        static_cast<int>(viewport.height)};
     // The farthest particle plane is what the backdrop must stay behind.
     float lowestZ = 0.0f;
     float highestZ = 0.0f;
@@ -355,7 +360,7 @@ std::size_t Graphics::DrawBackdrop(const glm::mat4& viewProjection) {
     }
     renderer->DrawBackdrop();
     ++stats.drawCalls;
-    for (std::size_t i = 0; i < plan.count; ++i) stats.backdropLayers += backdropDraws[i].layers;
+    for (std::size_t i = 0; i < plan.count; ++i) stats.backdropLayers += backdropDraws[hidden + i].layers;
     return plan.count;
 }
 
@@ -435,18 +440,19 @@ void Graphics::FindSkippablePixels(const glm::mat4& viewProjection) {
     }
 }
 
-void Graphics::DropDrawsUnderFullScreenOccluder() {
+std::size_t Graphics::DropDrawsUnderFullScreenOccluder() {
     const PixelRect screen{0, 0, static_cast<int>(viewport.width), static_cast<int>(viewport.height)};
     std::size_t first = 0;
     for (std::size_t j : occluders)
         if (spriteDraws[j].hides.Contains(screen)) first = j;
-    if (first == 0) return;
+    if (first == 0) return 0;
     // The occluder is nearer than all of them and writes its colour and its
     // depth on every pixel: the frame ends the same without them, and the
     // still backdrop need not copy a picture that is covered at once.
     spriteDraws.erase(spriteDraws.begin(), spriteDraws.begin() + static_cast<std::ptrdiff_t>(first));
     std::erase_if(occluders, [first](std::size_t j) { return j < first; });
     for (std::size_t& j : occluders) j -= first;
+    return first;
 }
 
 NdcRect Graphics::ToNdc(const PixelRect& rect) const {

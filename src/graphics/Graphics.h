@@ -215,10 +215,14 @@ private:
     void FindSkippablePixels(const glm::mat4& viewProjection);
     // Leaves out every draw before the last opaque sprite that hides the
     // whole screen (a black overlay at full opacity): none of it can show.
-    void DropDrawsUnderFullScreenOccluder();
+    // Returns how many it left out.
+    std::size_t DropDrawsUnderFullScreenOccluder();
+    // The sprite draws as the still backdrop sees them, hidden ones included.
+    void ListBackdropDraws();
     // How many leading draws the still backdrop's picture gives this frame,
-    // redrawing the picture first when it must.
-    std::size_t DrawBackdrop(const glm::mat4& viewProjection);
+    // redrawing the picture first when it must; `hidden` draws were left out
+    // before the ones drawn.
+    std::size_t DrawBackdrop(const glm::mat4& viewProjection, std::size_t hidden);
     // Draws spriteDraws[index], leaving out what the occluders among the draws
     // before `end` hide of it.
     void DrawListed(std::size_t index, std::size_t end);

@@ -35,10 +35,13 @@ public:
     // one frame that was slow by accident does not hold back the ones after.
     static constexpr std::size_t kRecent = 8;
     // After a late frame: presentations come a frame apart less this, until
-    // they are back at the moment. Holding never goes beyond kLongestHold.
+    // they are back at the moment. Holding never goes beyond kLongestHold:
+    // with the swap after it, the frame is still done before the next one
+    // starts, and a frame presented a few milliseconds late in a scene that
+    // presents late in its frame anyway is still followed a whole frame later.
     static constexpr double kFramePeriod = 1.0 / 60.0;
     static constexpr double kCatchUp = 0.0002;
-    static constexpr double kLongestHold = 0.013;
+    static constexpr double kLongestHold = 0.015;
 
     // Seconds after the start of rendering at which to present.
     double Moment() const { return moment; }

@@ -22,6 +22,7 @@ BackdropItem ItemOf(unsigned textureName) {
 struct Draws {
     std::vector<BackdropDraw> list;
     std::optional<std::int64_t> farthestParticle;
+    std::size_t hidden = 0;
     int width = 1280;
     int height = 720;
 
@@ -30,7 +31,7 @@ struct Draws {
             list.push_back(BackdropDraw{ItemOf(static_cast<unsigned>(i + 1)), depths[i], layers[i]});
     }
     BackdropItem& Item(std::size_t i) { return list[i].item; }
-    BackdropFrame Frame() const { return BackdropFrame{list, farthestParticle, width, height}; }
+    BackdropFrame Frame() const { return BackdropFrame{list, hidden, farthestParticle, width, height}; }
 };
 
 // Feeds `frames` frames, moving draw `moving` (if any) every frame; returns the last plan.
@@ -112,6 +113,50 @@ TEST(BackdropCache, ThePictureIsDrawnOnceAndAgainOnlyWhenWhatItHoldsChanges) {
     // So does a picture the renderer lost.
     cache.Forget();
     EXPECT_TRUE(cache.Next(draws.Frame()).redraw);
+}
+
+// Warning signs that flash on and off among the scenery: the picture is cut
+// before them once and then kept, instead of being redrawn each time they
+// have stayed still for a while and again each time they change.
+TEST(BackdropCache, SmallSpritesThatComeAndGoDoNotHaveThePictureRedrawn) {
+    BackdropCache cache;
+    Draws draws({900, 800, 700, 500}, {1.0f, 0.2f, 0.05f, 0.1f});
+    BackdropCache::Plan plan = Feed(cache, draws, kSteady + 1);
+    ASSERT_EQ(plan.count, 4u);
+    int redraws = 0;
+    for (int flash = 0; flash < 6; ++flash) {
+        draws.Item(2).frame = (flash + 1) % 2;  // the sign at 700 lights up or goes dark
+        for (int f = 0; f < 3 * kSteady; ++f) {
+            plan = cache.Next(draws.Frame());
+            redraws += plan.redraw ? 1 : 0;
+            EXPECT_EQ(plan.count, 2u) << "flash " << flash << ", frame " << f;
+        }
+    }
+    EXPECT_EQ(redraws, 1);
+
+    // Enough new still sprites behind the rest are worth a redraw.
+    draws.list[2].layers = BackdropCache::kWorthGrowing + 0.1f;
+    plan = Feed(cache, draws, 1);
+    EXPECT_EQ(plan.count, 4u);
+    EXPECT_TRUE(plan.redraw);
+}
+
+// A tutorial page covers the whole screen; the scenery under it stays still
+// and is pictured on the first frame after the page goes.
+TEST(BackdropCache, SpritesHiddenUnderACoverArePicturedAsSoonAsTheCoverGoes) {
+    BackdropCache cache;
+    Draws draws({900, 800, 100, 90}, {1.0f, 0.2f, 1.0f, 0.3f});
+    draws.hidden = 2;
+    for (int f = 0; f < 2 * kSteady; ++f) {
+        draws.Item(3).worldViewProjection[3][0] += 0.01f;  // the page's text moves
+        const BackdropCache::Plan plan = cache.Next(draws.Frame());
+        EXPECT_LE(plan.count, 1u) << "only the cover itself, never what it hides";
+    }
+    draws.list.resize(2);  // the page and its text go
+    draws.hidden = 0;
+    const BackdropCache::Plan plan = cache.Next(draws.Frame());
+    EXPECT_EQ(plan.count, 2u);
+    EXPECT_TRUE(plan.redraw);
 }
 
 TEST(BackdropCache, ADrawThatChangesAnythingTheShaderSeesIsNotTheSame) {

@@ -54,33 +54,45 @@ TEST(PresentBeat, FollowsTheSlowerRecentFramesWithinItsBounds) {
     EXPECT_DOUBLE_EQ(beat.Moment(), PresentBeat::kEarliest);
 }
 
-// Frames start a sixtieth of a second apart and render in 6 ms, except one
-// that is preempted and presented 5 ms after its moment. Without the anchor
-// on the last presentation the next frame would come 5 ms early: a late and
-// an early interval, both missing the 2 ms window.
+// Frames start a sixtieth of a second apart and render in the same time,
+// except one that is preempted and presented some milliseconds after its
+// moment. Without the anchor on the last presentation the next frame would
+// come that much early: a late and an early interval, both missing the 2 ms
+// window. A slow scene presents late in its frame already; there the frame
+// after the late one must be allowed to wait past the moment by as much.
 TEST(PresentBeat, AFrameAfterALateOneIsNotEarly) {
-    PresentBeat beat;
-    const double period = 1.0 / 60.0;
-    double lastPresented = -1.0;
-    std::vector<double> intervals;
-    for (int frame = 0; frame < 80; ++frame) {
-        const double started = 1.0 + frame * period;
-        const double render = 0.006;
-        double presented = beat.PresentAt(started, lastPresented);
-        beat.Record(frame == 40 ? render + 0.011 : render);
-        presented = std::max(presented, started + render);
-        if (frame == 40) presented = started + beat.Moment() + 0.005;
-        if (lastPresented >= 0.0) intervals.push_back(presented - lastPresented);
-        lastPresented = presented;
+    struct Case {
+        const char* what;
+        double render;
+        double late;
+    };
+    const Case cases[] = {
+        {"a light scene, 5 ms late", 0.006, 0.005},
+        {"a heavy scene, 4 ms late", 0.0105, 0.004},
+    };
+    for (const Case& c : cases) {
+        PresentBeat beat;
+        const double period = 1.0 / 60.0;
+        double lastPresented = -1.0;
+        std::vector<double> intervals;
+        for (int frame = 0; frame < 80; ++frame) {
+            const double started = 1.0 + frame * period;
+            double presented = beat.PresentAt(started, lastPresented);
+            beat.Record(frame == 40 ? c.render + 0.011 : c.render);
+            presented = std::max(presented, started + c.render);
+            if (frame == 40) presented = started + beat.Moment() + c.late;
+            if (lastPresented >= 0.0) intervals.push_back(presented - lastPresented);
+            lastPresented = presented;
+        }
+        int missed = 0;
+        for (double interval : intervals) {
+            if (std::fabs(interval - period) > 0.002) ++missed;
+            EXPECT_GT(interval, period - 0.0005) << c.what;  // never early
+        }
+        EXPECT_EQ(missed, 1) << c.what;  // only the late frame itself
+        // Back on the beat after it: the last frames are held to the moment.
+        EXPECT_NEAR(lastPresented - (1.0 + 79 * period), beat.Moment(), 1e-9) << c.what;
     }
-    int missed = 0;
-    for (double interval : intervals) {
-        if (std::fabs(interval - period) > 0.002) ++missed;
-        EXPECT_GT(interval, period - 0.0005);  // never early
-    }
-    EXPECT_EQ(missed, 1);  // only the late frame itself
-    // Back on the beat after it: the last frames are held to the moment.
-    EXPECT_NEAR(lastPresented - (1.0 + 79 * period), beat.Moment(), 1e-9);
 }
 
 TEST(PresentBeat, CatchingUpNeverHoldsBeyondTheLongestHold) {
