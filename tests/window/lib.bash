@@ -2,10 +2,14 @@
 # find its window and drive it with xdotool.
 
 # Re-runs the calling script under xvfb-run when there is no X display.
+# -noreset: by default the server resets itself whenever its last client
+# leaves, and a game started just after the previous one was killed could
+# then find no display to connect to (a test that starts the game several
+# times failed about once in sixteen runs that way).
 ensure_display() {
   if [ -z "${DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = offscreen ]; then
     unset SDL_VIDEODRIVER
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x720x24 -noreset" bash "$0" "$@"
   fi
 }
 
